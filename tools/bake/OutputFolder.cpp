@@ -1,7 +1,5 @@
 #include "bake/OutputFolder.h"
 
-#include "bake/Files.h"
-
 namespace Tandrel::Bake {
 
 namespace fs = std::filesystem;
@@ -21,6 +19,10 @@ void OutputFolder::Put(const fs::path& path, std::string_view bytes) {
     }
     const fs::path file = m_root / relative;
     if (!fs::is_regular_file(file) || ReadFile(file) != bytes) WriteFile(file, bytes);
+}
+
+void OutputFolder::Put(const FileSet& files) {
+    for (const auto& [path, bytes] : files) Put(path, bytes);
 }
 
 void OutputFolder::RemoveStale() const {

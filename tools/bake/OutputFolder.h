@@ -5,6 +5,8 @@
 #include <set>
 #include <string_view>
 
+#include "bake/Files.h"
+
 namespace Tandrel::Bake {
 
 /// A folder that one bake fills, from any thread. Files that have not changed are left untouched.
@@ -14,6 +16,7 @@ public:
 
     /// Throws for a path that would leave the folder.
     void Put(const std::filesystem::path& path, std::string_view bytes);
+    void Put(const FileSet& files);
     /// Deletes what earlier bakes left and this one has not put.
     void RemoveStale() const;
 

@@ -3,6 +3,8 @@
 
 #include <fmt/core.h>
 
+#include "bake/AssetLibrary.h"
+#include "bake/CatalogueBaker.h"
 #include "bake/OutputFolder.h"
 #include "bake/ResourceBaker.h"
 #include "bake/SvgRenderer.h"
@@ -16,12 +18,19 @@ constexpr auto kSystemFonts = "/usr/share/fonts";
 void BakeAll(const std::filesystem::path& content, const std::filesystem::path& output) {
     const SvgRenderer renderer(SvgRenderer::DefaultCacheFolder());
     OutputFolder resources(output / "resources");
+    OutputFolder served(output / "served");
 
     ResourceBaker resourceBaker(content, renderer, resources);
     resourceBaker.Bake();
     resourceBaker.BakeFonts(kSystemFonts);
 
+    const AssetLibrary library(content, renderer);
+    for (const auto& warning : CatalogueBaker(content, library, resources, served).Bake()) {
+        fmt::print(stderr, "warning: {}\n", warning);
+    }
+
     resources.RemoveStale();
+    served.RemoveStale();
 }
 
 }  // namespace

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "server/Database.h"
+#include "server/Message.h"
+
+namespace Tandrel::Server {
+
+/// Everything under "users": logins, linked providers and wallets. Each request is one transaction.
+class Accounts {
+public:
+    explicit Accounts(const std::filesystem::path& databaseFile);
+
+    Reply Handle(const Request& request);
+
+private:
+    /// Who a login or a link says the player is.
+    struct Identity {
+        std::string platform;
+        std::string providerId;
+    };
+
+    static Identity ProvenIdentity(const std::string& body);
+
+    std::string Route(const Request& request);
+    std::string Login(const Request& request, const std::string& userId);
+    std::string ChangeBalance(const Request& request, const std::string& userId, const std::string& currency);
+    /// Does `change` the first time that the request's idempotency key is seen, and later repeats its reply.
+    std::string Once(const Request& request, const std::function<std::string()>& change);
+
+    std::string FindOrCreateUser(const Identity& identity);
+    void Link(const std::string& userId, const Identity& identity);
+    bool IsLinked(const std::string& userId, const Identity& identity);
+    bool OwnsToken(const std::string& userId, const std::string& token);
+    std::int64_t Balance(const std::string& userId, const std::string& currency);
+    std::string UserJson(const std::string& userId, const std::string& token);
+
+    Database m_database;
+};
+
+}  // namespace Tandrel::Server
