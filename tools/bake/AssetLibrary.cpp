@@ -2,6 +2,8 @@
 
 #include <pugixml.hpp>
 
+#include "bake/FigureBaker.h"
+
 namespace Tandrel::Bake {
 
 namespace fs = std::filesystem;
@@ -83,6 +85,9 @@ const AssetLibrary::BakedFigure& AssetLibrary::FigureOnce(const std::string& fig
     std::call_once(entry.baked, [&] {
         const fs::path folder = m_content / "art/figures" / figure;
         if (figure.empty() || !fs::is_directory(folder)) return;
+        FigureBaker baker(folder, m_renderer);
+        entry.skeleton = baker.Skeleton();
+        entry.portrait = baker.Portrait();
     });
     return entry;
 }

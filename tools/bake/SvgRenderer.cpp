@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <sstream>
 #include <vector>
 
 #include <fmt/core.h>
@@ -128,18 +129,36 @@ SvgRenderer::SvgRenderer(fs::path cacheFolder) : m_cacheFolder(std::move(cacheFo
 
 std::string SvgRenderer::Render(std::string_view svg, const fs::path& source, RenderOptions options) const {
     const bool jpeg = options.format == PictureFormat::Jpeg;
-    const fs::path cached =
-        m_cacheFolder / fmt::format("{}-x{}.{}", ContentHash(svg), options.zoom, jpeg ? "jpg" : "png");
-    if (!m_cacheFolder.empty() && fs::exists(cached)) return ReadFile(cached);
-
-    std::string picture = RunConverter(svg, source, options.zoom);
-    if (jpeg) picture = PngToJpeg(picture, source);
-    if (!m_cacheFolder.empty()) WriteFile(cached, picture);
-    return picture;
+    return Cached(svg, options.zoom, jpeg ? "jpg" : "png", [&] {
+        const std::string png = RunConverter(svg, source, options.zoom);
+        return jpeg ? PngToJpeg(png, source) : png;
+    });
 }
 
 std::string SvgRenderer::RenderFile(const fs::path& file, RenderOptions options) const {
     return Render(ReadFile(file), file, options);
+}
+
+TrimmedPicture SvgRenderer::RenderTrimmed(std::string_view svg, const fs::path& source, double zoom) const {
+    std::istringstream entry(Cached(svg, zoom, "trimmed", [&] {
+        const auto made = TrimmedPicture::Of(RunConverter(svg, source, zoom), source);
+        return fmt::format("{} {} {} {}\n", made.x, made.y, made.width, made.height) + made.png;
+    }));
+    TrimmedPicture picture;
+    (entry >> picture.x >> picture.y >> picture.width >> picture.height).ignore();
+    picture.png = entry.view().substr(entry.tellg());
+    return picture;
+}
+
+std::string SvgRenderer::Cached(std::string_view svg, double zoom, std::string_view extension,
+                                const std::function<std::string()>& make) const {
+    if (m_cacheFolder.empty()) return make();
+    const fs::path cached = m_cacheFolder / fmt::format("{}-x{}.{}", ContentHash(svg), zoom, extension);
+    if (fs::exists(cached)) return ReadFile(cached);
+
+    std::string bytes = make();
+    WriteFile(cached, bytes);
+    return bytes;
 }
 
 }  // namespace Tandrel::Bake

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
+
+#include "bake/TrimmedPicture.h"
 
 namespace Tandrel::Bake {
 
@@ -26,8 +29,12 @@ public:
     /// The bytes of the picture file. `source` is the file that an error names.
     std::string Render(std::string_view svg, const std::filesystem::path& source, RenderOptions options = {}) const;
     std::string RenderFile(const std::filesystem::path& file, RenderOptions options = {}) const;
+    TrimmedPicture RenderTrimmed(std::string_view svg, const std::filesystem::path& source, double zoom) const;
 
 private:
+    std::string Cached(std::string_view svg, double zoom, std::string_view extension,
+                       const std::function<std::string()>& make) const;
+
     std::filesystem::path m_cacheFolder;
 };
 

@@ -25,6 +25,8 @@ void BakeAll(const std::filesystem::path& content, const std::filesystem::path& 
     resourceBaker.BakeFonts(kSystemFonts);
 
     const AssetLibrary library(content, renderer);
+    resources.Put(library.Figure("heroine", "Fallback/Player"));
+    resources.Put(library.Figure("adrian", "Fallback/Character"));
     for (const auto& warning : CatalogueBaker(content, library, resources, served).Bake()) {
         fmt::print(stderr, "warning: {}\n", warning);
     }
