@@ -1,0 +1,86 @@
+#include "engine/io/Application.h"
+
+#include <cstdlib>
+#include <string_view>
+
+#include "engine/runtime/RunLocal.h"
+
+namespace Tandrel::Application {
+namespace {
+
+struct State {
+    Settings settings;
+    Vec2 screenSize{1080, 1920};
+    bool isNetworkReachable = true;
+    bool isQuitRequested = false;
+};
+
+RunLocal<State> state;
+
+}  // namespace
+
+void Configure(Settings settings) {
+    state->settings = std::move(settings);
+}
+
+const std::string& DataFolder() {
+    return state->settings.dataFolder;
+}
+
+const std::string& Identifier() {
+    return state->settings.identifier;
+}
+
+const std::string& ServerOverride() {
+    return state->settings.server;
+}
+
+bool IsDebug() {
+    return state->settings.isDebug;
+}
+
+std::string Version() {
+    return VELVETINE_VERSION;
+}
+
+Platform CurrentPlatform() {
+    return Platform::Android;
+}
+
+Language SystemLanguage() {
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* value = std::getenv(variable);
+        if (!value || !*value) continue;
+        const std::string_view locale = value;
+        if (locale.starts_with("pt")) return Language::Portuguese;
+        if (locale.starts_with("es")) return Language::Spanish;
+        return locale.starts_with("en") ? Language::English : Language::Other;
+    }
+    return Language::Other;
+}
+
+bool IsNetworkReachable() {
+    return state->isNetworkReachable;
+}
+
+void SetNetworkReachable(bool isReachable) {
+    state->isNetworkReachable = isReachable;
+}
+
+Vec2 ScreenSize() {
+    return state->screenSize;
+}
+
+void SetScreenSize(Vec2 size) {
+    state->screenSize = size;
+}
+
+void Quit() {
+    state->isQuitRequested = true;
+}
+
+bool IsQuitRequested() {
+    return state->isQuitRequested;
+}
+
+}  // namespace Tandrel::Application

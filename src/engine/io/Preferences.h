@@ -1,0 +1,33 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <variant>
+
+/// The device's key-value store. Reads are from memory; a frame's writes reach the disk together when the frame ends.
+/// A value of another type than the one asked for reads as the default.
+namespace Tandrel::Preferences {
+
+using Value = std::variant<int, float, std::string>;
+
+/// Loads the store from its file. A damaged file is set aside and an empty store takes its place; throws when no store
+/// can be kept there at all.
+void Open(const std::string& file);
+
+bool HasKey(std::string_view key);
+int GetInt(std::string_view key, int fallback = 0);
+float GetFloat(std::string_view key, float fallback = 0);
+std::string GetString(std::string_view key, std::string_view fallback = "");
+const std::map<std::string, Value, std::less<>>& All();
+
+void SetInt(std::string_view key, int value);
+void SetFloat(std::string_view key, float value);
+void SetString(std::string_view key, std::string_view value);
+void DeleteKey(std::string_view key);
+void DeleteAll();
+
+/// Writes what has changed right now. When that fails, it is logged and the next call tries again.
+void Save();
+
+}  // namespace Tandrel::Preferences
