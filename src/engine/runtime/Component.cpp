@@ -57,7 +57,8 @@ void Component::Retire() {
 
 void Component::Bury() {
     MarkDestroyed();
-    m_owner = nullptr;
+    // An owner that lives on must not be reached through a component that was taken off it.
+    if (m_owner) m_owner = nullptr;
 }
 
 }  // namespace Tandrel

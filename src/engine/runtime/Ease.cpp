@@ -24,8 +24,8 @@ float Eased(Ease ease, float t) {
 
 std::optional<Ease> ParseEase(std::string_view name) {
     constexpr std::pair<std::string_view, Ease> kNames[] = {
-        {"linear", Ease::Linear},     {"inQuad", Ease::InQuad},       {"outQuad", Ease::OutQuad},
-        {"outBack", Ease::OutBack},   {"inOutQuad", Ease::InOutQuad}, {"outCubic", Ease::OutCubic},
+        {"linear", Ease::Linear},      {"inQuad", Ease::InQuad},       {"outQuad", Ease::OutQuad},
+        {"outBack", Ease::OutBack},    {"inOutQuad", Ease::InOutQuad}, {"outCubic", Ease::OutCubic},
         {"inOutSine", Ease::InOutSine}};
     for (const auto& [known, ease] : kNames) {
         if (known == name) return ease;

@@ -51,7 +51,8 @@ RunLocal<std::map<std::string, std::shared_ptr<const Markup>>> loaded;
 std::string Substituted(std::string_view value, const Parameters& parameters) {
     std::string result;
     for (std::size_t at; (at = value.find('$')) != std::string_view::npos;) {
-        const auto end = std::find_if_not(value.begin() + at + 1, value.end(), [](unsigned char c) { return std::isalnum(c); });
+        const auto end =
+            std::find_if_not(value.begin() + at + 1, value.end(), [](unsigned char c) { return std::isalnum(c); });
         const std::string_view word(value.begin() + at, end);
         const auto found = parameters.find(word.substr(1));
         result.append(value.substr(0, at)).append(found == parameters.end() ? word : std::string_view(found->second));
@@ -83,7 +84,8 @@ void FillParameters(Markup& root, Markup& include) {
 }
 
 Markup Included(Markup include) {
-    const std::string path = include.Find("popup") ? "popups/" + include.Take("popup") : "templates/" + include.Take("template");
+    const std::string path =
+        include.Find("popup") ? "popups/" + include.Take("popup") : "templates/" + include.Take("template");
     Markup root = Read(path, &include);
     FillParameters(root, include);
     for (auto& [name, value] : include.attributes) root.Set(name, std::move(value));

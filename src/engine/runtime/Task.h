@@ -12,7 +12,8 @@
 
 namespace Tandrel {
 
-/// The outcome of a task, and who waits for it. An error that nobody ever looked at is logged when the last holder goes.
+/// The outcome of a task, and who waits for it. An error that nobody ever looked at is logged when the last holder
+/// goes.
 struct TaskStateBase {
     ~TaskStateBase();
 

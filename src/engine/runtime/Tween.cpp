@@ -44,7 +44,8 @@ Tween Tween::Value(const Entity& target, float from, float to, float seconds, st
 }
 
 Tween Tween::Move(Object& object, Vec2 to, float seconds) {
-    return Run(object, seconds, [&object, from = object.position, to](float t) { object.position = Lerp(to, from, 1 - t); });
+    return Run(object, seconds,
+               [&object, from = object.position, to](float t) { object.position = Lerp(to, from, 1 - t); });
 }
 
 Tween Tween::MoveX(Object& object, float x, float seconds) {

@@ -1,0 +1,76 @@
+#include <csignal>
+
+#include "engine/io/Files.h"
+#include "engine/io/Preferences.h"
+#include "engine/io/ProtectedStorage.h"
+#include "engine/runtime/Strings.h"
+#include "support/EngineTest.h"
+
+namespace Tandrel {
+namespace {
+
+using Storage = EngineTest;
+
+TEST_F(Storage, PreferencesKeepTheirTypesOverARestart) {
+    Preferences::SetInt("whole", -3);
+    Preferences::SetFloat("fraction", 2);
+    Preferences::SetString("text", "12");
+    Preferences::SetInt("gone", 1);
+    Step();
+    Preferences::DeleteKey("gone");
+    Restart();
+
+    EXPECT_EQ(Preferences::GetInt("whole"), -3);
+    EXPECT_EQ(Preferences::GetFloat("fraction"), 2);
+    EXPECT_EQ(Preferences::GetString("text"), "12");
+    EXPECT_EQ(Preferences::GetInt("text", 7), 7);
+    EXPECT_FALSE(Preferences::HasKey("gone"));
+}
+
+TEST_F(Storage, SuddenDeathLosesAtMostTheRunningFrame) {
+    Quit();
+    const auto dieInTheSecondFrame = [this] {
+        Start();
+        Preferences::SetInt("line", 1);
+        Step();
+        Preferences::SetInt("line", 2);
+        std::raise(SIGKILL);
+    };
+    EXPECT_EXIT(dieInTheSecondFrame(), testing::KilledBySignal(SIGKILL), "");
+    Start();
+    EXPECT_EQ(Preferences::GetInt("line"), 1);
+}
+
+TEST_F(Storage, ADamagedPreferenceFileIsSetAside) {
+    Quit();
+    const std::string garbage(5000, 'x');
+    Files::WriteWhole(m_dataFolder.Path() / "preferences.db", garbage);
+    Start();
+    Preferences::SetInt("fresh", 1);
+    Restart();
+    EXPECT_EQ(Preferences::GetInt("fresh"), 1);
+    EXPECT_EQ(Files::Read(m_dataFolder.Path() / "preferences.db.damaged"), garbage);
+}
+
+TEST_F(Storage, SecretsAreNotStoredInTheClearAndTamperingShows) {
+    ProtectedStorage::Set("token", "open-sesame");
+    Restart();
+    EXPECT_EQ(ProtectedStorage::Get("token"), "open-sesame");
+
+    const auto file = m_dataFolder.Path() / "protected/token.secret";
+    std::string sealed = Files::Read(file).value();
+    EXPECT_FALSE(Contains(sealed, "sesame"));
+    sealed.back() ^= 1;
+    Files::WriteWhole(file, sealed);
+    EXPECT_EQ(ProtectedStorage::Get("token"), std::nullopt);
+}
+
+TEST(Files, APathNeverLeavesItsFolder) {
+    for (const char* path : {"", ".", "a/..", "../b", "a/../../b", "/etc/passwd"}) {
+        EXPECT_EQ(Files::Inside("/data", path), std::nullopt) << path;
+    }
+    EXPECT_EQ(Files::Inside("/data", "a/../b/c"), "/data/b/c");
+}
+
+}  // namespace
+}  // namespace Tandrel
