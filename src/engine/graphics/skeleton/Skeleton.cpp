@@ -70,10 +70,10 @@ std::vector<Affine> Skeleton::BoneTransforms() const {
     for (const SkeletonData::Bone& bone : m_data->bones) {
         const BonePose& setup = bone.setup;
         const BonePose& moved = pose.bones[transforms.size()];
-        const Affine local = Affine::From(bone.pivot + Vec2(setup.x + moved.x, setup.y + moved.y),
-                                          setup.rotate + moved.rotate,
-                                          {setup.scaleX * moved.scaleX, setup.scaleY * moved.scaleY}) *
-                             Affine::From(-bone.pivot);
+        const Affine local =
+            Affine::From(bone.pivot + Vec2(setup.x + moved.x, setup.y + moved.y), setup.rotate + moved.rotate,
+                         {setup.scaleX * moved.scaleX, setup.scaleY * moved.scaleY}) *
+            Affine::From(-bone.pivot);
         transforms.push_back((bone.parent ? transforms[*bone.parent] : m_data->drawingToObject) * local);
     }
     return transforms;
