@@ -18,6 +18,9 @@ namespace {
 
 /// Every figure answers to the skin colours and hair styles from 0 to this; one that it lacks looks like number 1.
 constexpr std::size_t kHighestStyle = 4;
+/// A figure that has the drawing of wings can wear them with any clothes, in the skin whose number is this much higher.
+constexpr std::size_t kWingedOffset = 60;
+constexpr auto kWingsDrawing = "pair-of-wings";
 constexpr double kPortraitPixels = 256;
 constexpr std::array kTones = {"", "-shade", "-light", "-line"};
 constexpr auto kPortraitBackdrop =
@@ -154,6 +157,10 @@ json FigureBaker::Skins() {
             if (attachments != standard) changes[slot["name"].get<std::string>()] = attachments;
         }
         skins[fmt::format("clothes{}", clothes)] = changes;
+        if (m_drawing.Has(kWingsDrawing)) {
+            changes["wings"]["wings"][""] = AddPicture(kWingsDrawing, {{"name", "wings"}, {"area", "wings"}}, look);
+            skins[fmt::format("clothes{}", clothes + kWingedOffset)] = changes;
+        }
     }
     return skins;
 }
