@@ -1,0 +1,53 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/graphics/Bitmap.h"
+#include "engine/runtime/Math.h"
+
+union SDL_Event;
+struct SDL_Window;
+
+namespace Tandrel {
+
+class Engine;
+class Renderer;
+
+/// The portrait window that stands in for a phone's screen, or an unseen one for taking pictures.
+class Window {
+public:
+    struct Options {
+        std::string title;
+        /// Zero for the largest 9:16 window that suits the display.
+        Vec2 size{};
+        bool isOffscreen = false;
+    };
+
+    /// Throws, with a message fit for the player, when there is no display to open it on.
+    explicit Window(const Options& options);
+    ~Window();
+
+    /// Takes a packaged picture as the window's icon.
+    void SetIcon(const std::string& spritePath);
+    /// Runs frames until the window is closed, the process is told to end, or the game quits.
+    void Run(Engine& engine);
+    /// The picture of the scene as it is now.
+    Bitmap Capture();
+
+private:
+    void Handle(const SDL_Event& event, Engine& engine);
+    void FitScreenToWindow();
+    Vec2 ToScreen(int x, int y) const;
+
+    /// Shuts the video system down after the window and its renderer.
+    std::shared_ptr<void> m_video;
+    std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> m_window;
+    std::unique_ptr<Renderer> m_renderer;
+    /// Where the game's screen lies in a window whose shape is outside those of phones and tablets.
+    Vec2 m_offset{};
+    float m_pixelsPerPoint = 1;
+    bool m_needsDrawing = true;
+};
+
+}  // namespace Tandrel

@@ -1,0 +1,98 @@
+#include "engine/graphics/DrawList.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace Tandrel {
+namespace {
+
+constexpr int kHighestLevel = 3;
+/// A little under two texels to a pixel, so that rounding does not keep a picture at exactly half size from halving.
+constexpr float kTexelsWorthHalving = 1.95f;
+
+/// With premultiplied colours, light that is added is simply light that hides nothing.
+Bitmap::Pixel Premultiplied(const Color& color, Blend blend) {
+    const float alpha = Clamp01(color.a) * 255;
+    const auto channel = [alpha](float value) { return static_cast<std::uint8_t>(Clamp01(value) * alpha + 0.5f); };
+    return {channel(color.r), channel(color.g), channel(color.b), channel(blend == Blend::Additive ? 0 : 1)};
+}
+
+template <class T>
+bool HaveSameBytes(const std::vector<T>& a, const std::vector<T>& b) {
+    return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(T)) == 0);
+}
+
+}  // namespace
+
+void DrawList::Reset(Vec2 screenSize) {
+    m_screenSize = screenSize;
+    m_vertices.clear();
+    m_indices.clear();
+    m_batches.clear();
+    state = {.clip = {{}, screenSize}};
+}
+
+float DrawList::Scale() const {
+    return Length(state.transform.xAxis);
+}
+
+int DrawList::LevelFor(const Texture& texture, std::span<const Point> points) const {
+    if (texture.Revision() != 0) return 0;
+    const Point& from = points.front();
+    const Point& to = points[points.size() / 2 - 1];
+    const float pixels = Length(state.transform * to.position - state.transform * from.position);
+    float texels = Length((to.uv - from.uv) * texture.Size());
+    int level = 0;
+    for (; level < kHighestLevel && texels > pixels * kTexelsWorthHalving; texels /= 2) ++level;
+    return level;
+}
+
+DrawList::Batch& DrawList::BatchFor(const Texture* texture, int level, bool isOpaque) {
+    const Batch* last = m_batches.empty() ? nullptr : &m_batches.back();
+    if (!last || last->texture.get() != texture || last->level != level || last->clip != state.clip ||
+        last->isOpaque != isOpaque) {
+        m_batches.push_back({.texture = texture ? texture->shared_from_this() : nullptr,
+                             .level = level,
+                             .clip = state.clip,
+                             .isOpaque = isOpaque,
+                             .firstVertex = static_cast<int>(m_vertices.size()),
+                             .firstIndex = static_cast<int>(m_indices.size())});
+    }
+    if (texture) m_batches.back().revision = texture->Revision();
+    return m_batches.back();
+}
+
+void DrawList::Add(const Texture* texture, std::span<const Point> points, std::span<const int> indices, Blend blend) {
+    if (points.size() < 3 || state.tint.a <= 0) return;
+    const bool isOpaque = blend == Blend::Normal && state.tint.a >= 1 && (!texture || texture->IsOpaque()) &&
+                          std::ranges::all_of(points, [](const Point& point) { return point.color.a >= 1; });
+    Batch& batch = BatchFor(texture, texture ? LevelFor(*texture, points) : 0, isOpaque);
+
+    for (const int index : indices) m_indices.push_back(batch.vertexCount + index);
+    for (const Point& point : points) {
+        m_vertices.push_back({state.transform * point.position, Premultiplied(point.color * state.tint, blend),
+                              {Clamp01(point.uv.x), Clamp01(point.uv.y)}});
+    }
+    batch.vertexCount += static_cast<int>(points.size());
+    batch.indexCount += static_cast<int>(indices.size());
+}
+
+void DrawList::AddQuad(const Texture* texture, const Rect& rect, Color color, const Rect& uv, Blend blend) {
+    if (color.a <= 0 || state.transform.Bounds(rect).Intersection(state.clip).IsEmpty()) return;
+    static constexpr int kIndices[] = {0, 1, 2, 0, 2, 3};
+    const Vec2 end = rect.End();
+    const Vec2 uvEnd = uv.End();
+    const Point corners[] = {{rect.origin, color, uv.origin},
+                             {{end.x, rect.origin.y}, color, {uvEnd.x, uv.origin.y}},
+                             {end, color, uvEnd},
+                             {{rect.origin.x, end.y}, color, {uv.origin.x, uvEnd.y}}};
+    Add(texture, corners, kIndices, blend);
+}
+
+bool DrawList::DrawsTheSameAs(const DrawList& other) const {
+    return m_screenSize == other.m_screenSize && m_batches == other.m_batches &&
+           HaveSameBytes(m_vertices, other.m_vertices) && HaveSameBytes(m_indices, other.m_indices);
+}
+
+}  // namespace Tandrel

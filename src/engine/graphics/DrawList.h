@@ -1,0 +1,86 @@
+#pragma once
+
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "engine/graphics/Texture.h"
+#include "engine/runtime/Math.h"
+
+namespace Tandrel {
+
+enum class Blend { Normal, Additive };
+
+/// The triangles of one frame in window pixels, batched by texture and clip. Two equal lists give the same picture, which
+/// is how a frame in which nothing changed is recognised.
+class DrawList {
+public:
+    /// A corner as it is handed in: in the coordinates of `state.transform`, with a plain colour.
+    struct Point {
+        Vec2 position{};
+        Color color;
+        Vec2 uv{};
+    };
+
+    struct Vertex {
+        Vec2 position;
+        Bitmap::Pixel color;
+        Vec2 uv;
+    };
+
+    struct Batch {
+        std::shared_ptr<const Texture> texture;
+        int revision = 0;
+        /// How many times the texture is halved, so that a picture drawn small stays smooth.
+        int level = 0;
+        Rect clip;
+        /// Whether it hides what is under it, so that no blending is needed.
+        bool isOpaque = false;
+        int firstVertex = 0;
+        int vertexCount = 0;
+        /// The indices count from `firstVertex`.
+        int firstIndex = 0;
+        int indexCount = 0;
+
+        bool operator==(const Batch&) const = default;
+    };
+
+    /// Applies to whatever is added next.
+    struct State {
+        Affine transform;
+        Color tint;
+        Rect clip;
+        /// Pixels to a unit once passing animations have come to rest. Text is rasterised for it.
+        float restingScale = 1;
+    };
+
+    void Reset(Vec2 screenSize);
+
+    /// `texture` may be null for plain colour.
+    void Add(const Texture* texture, std::span<const Point> points, std::span<const int> indices,
+             Blend blend = Blend::Normal);
+    /// The rectangle's origin shows the origin of `uv`. On the stage, where y is up, give it a negative height.
+    void AddQuad(const Texture* texture, const Rect& rect, Color color, const Rect& uv = {{0, 0}, {1, 1}},
+                 Blend blend = Blend::Normal);
+
+    Vec2 ScreenSize() const { return m_screenSize; }
+    /// Pixels to a unit of `state.transform`.
+    float Scale() const;
+    const std::vector<Vertex>& Vertices() const { return m_vertices; }
+    const std::vector<int>& Indices() const { return m_indices; }
+    const std::vector<Batch>& Batches() const { return m_batches; }
+    bool DrawsTheSameAs(const DrawList& other) const;
+
+    State state;
+
+private:
+    int LevelFor(const Texture& texture, std::span<const Point> points) const;
+    Batch& BatchFor(const Texture* texture, int level, bool isOpaque);
+
+    Vec2 m_screenSize{};
+    std::vector<Vertex> m_vertices;
+    std::vector<int> m_indices;
+    std::vector<Batch> m_batches;
+};
+
+}  // namespace Tandrel

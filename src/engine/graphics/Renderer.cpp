@@ -1,0 +1,155 @@
+#include "engine/graphics/Renderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include <SDL.h>
+
+#include "engine/runtime/Log.h"
+
+namespace Tandrel {
+namespace {
+
+/// Above this, decoding would take a noticeable part of a frame.
+constexpr float kMostPixelsDecodedInFrame = 400'000;
+/// What textures that are not on the screen may hold on to, so that scrolling back does not decode them again.
+constexpr std::size_t kIdleTextureBytes = 12 << 20;
+
+static_assert(sizeof(DrawList::Vertex) == sizeof(SDL_Vertex));
+
+SDL_BlendMode BlendModeOf(const DrawList::Batch& batch) {
+    if (batch.isOpaque) return SDL_BLENDMODE_NONE;
+    return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+                                      SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+}
+
+SDL_Rect WholePixels(const Rect& rect) {
+    const auto whole = [](float value) { return static_cast<int>(std::lround(value)); };
+    const int x = whole(rect.origin.x);
+    const int y = whole(rect.origin.y);
+    return {x, y, whole(rect.End().x) - x, whole(rect.End().y) - y};
+}
+
+Bitmap PixelsAt(const Texture& texture, int level) {
+    Bitmap bitmap = texture.Pixels();
+    for (int i = 0; i < level; ++i) bitmap = bitmap.Halved();
+    return bitmap;
+}
+
+}  // namespace
+
+void Renderer::Deleter::operator()(SDL_Renderer* renderer) const {
+    SDL_DestroyRenderer(renderer);
+}
+
+void Renderer::Deleter::operator()(SDL_Texture* texture) const {
+    SDL_DestroyTexture(texture);
+}
+
+Renderer::Renderer(SDL_Window* window) {
+    // SDL's software renderer is no fallback: it crashes on large textured triangles.
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    m_renderer.reset(SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+    if (!m_renderer) throw std::runtime_error(std::string("Cannot draw with OpenGL: ") + SDL_GetError());
+}
+
+bool Renderer::Present(const DrawList& list, Vec2 offset) {
+    const bool isComplete = DrawBatches(list, offset, false);
+    SDL_RenderPresent(m_renderer.get());
+    return isComplete;
+}
+
+Bitmap Renderer::Capture(const DrawList& list) {
+    Bitmap picture(static_cast<int>(list.ScreenSize().x), static_cast<int>(list.ScreenSize().y));
+    const std::unique_ptr<SDL_Texture, Deleter> target(SDL_CreateTexture(
+        m_renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, picture.width, picture.height));
+    if (!target || SDL_SetRenderTarget(m_renderer.get(), target.get()) != 0) throw std::runtime_error(SDL_GetError());
+    DrawBatches(list, {}, true);
+    SDL_RenderReadPixels(m_renderer.get(), nullptr, SDL_PIXELFORMAT_RGBA32, picture.pixels.data(),
+                         picture.width * int(sizeof(Bitmap::Pixel)));
+    SDL_SetRenderTarget(m_renderer.get(), nullptr);
+    return picture;
+}
+
+bool Renderer::DrawBatches(const DrawList& list, Vec2 offset, bool waitsForPictures) {
+    SDL_Renderer* renderer = m_renderer.get();
+    const SDL_Rect viewport = WholePixels({offset, list.ScreenSize()});
+    SDL_RenderSetViewport(renderer, &viewport);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
+    SDL_RenderClear(renderer);
+    ++m_frame;
+
+    bool isComplete = true;
+    for (const DrawList::Batch& batch : list.Batches()) {
+        SDL_Texture* texture = nullptr;
+        if (batch.texture) {
+            const Upload& upload = UploadFor(batch, waitsForPictures);
+            isComplete &= !upload.decoding.valid();
+            texture = upload.texture ? upload.texture.get() : AnyLevelOf(*batch.texture);
+            if (!texture) continue;
+            SDL_SetTextureBlendMode(texture, BlendModeOf(batch));
+        }
+        const SDL_Rect clip = WholePixels(batch.clip);
+        if (SDL_RectEmpty(&clip)) continue;
+        SDL_RenderSetClipRect(renderer, &clip);
+        SDL_SetRenderDrawBlendMode(renderer, BlendModeOf(batch));
+        SDL_RenderGeometry(renderer, texture, reinterpret_cast<const SDL_Vertex*>(&list.Vertices()[batch.firstVertex]),
+                           batch.vertexCount, list.Indices().data() + batch.firstIndex, batch.indexCount);
+    }
+    SDL_RenderSetClipRect(renderer, nullptr);
+    DropUnusedTextures();
+    return isComplete;
+}
+
+Renderer::Upload& Renderer::UploadFor(const DrawList::Batch& batch, bool waitsForPictures) {
+    const Texture& source = *batch.texture;
+    Upload& upload = m_uploads[{&source, batch.level}];
+    // A new texture may have the address of one that is gone.
+    if (upload.source.expired()) upload = {.source = batch.texture};
+    upload.lastUse = m_frame;
+
+    if (std::exchange(upload.revision, source.Revision()) != source.Revision()) {
+        const bool isLarge = source.Revision() == 0 && source.Size().x * source.Size().y > kMostPixelsDecodedInFrame;
+        upload.decoding = std::async(isLarge ? std::launch::async : std::launch::deferred,
+                                     [texture = batch.texture, level = batch.level] { return PixelsAt(*texture, level); });
+    }
+    if (upload.decoding.valid() &&
+        (waitsForPictures || upload.decoding.wait_for(std::chrono::seconds(0)) != std::future_status::timeout)) {
+        Log::Guarded([&] { Store(upload, upload.decoding.get()); });
+    }
+    return upload;
+}
+
+SDL_Texture* Renderer::AnyLevelOf(const Texture& texture) const {
+    for (auto at = m_uploads.lower_bound({&texture, 0}); at != m_uploads.end() && at->first.first == &texture; ++at) {
+        if (at->second.texture && !at->second.source.expired()) return at->second.texture.get();
+    }
+    return nullptr;
+}
+
+void Renderer::Store(Upload& upload, const Bitmap& bitmap) {
+    if (!upload.texture) {
+        upload.texture.reset(SDL_CreateTexture(m_renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                               bitmap.width, bitmap.height));
+    }
+    if (!upload.texture) throw std::runtime_error(SDL_GetError());
+    SDL_UpdateTexture(upload.texture.get(), nullptr, bitmap.pixels.data(), bitmap.width * int(sizeof(Bitmap::Pixel)));
+    upload.bytes = bitmap.pixels.size() * sizeof(Bitmap::Pixel);
+}
+
+void Renderer::DropUnusedTextures() {
+    std::erase_if(m_uploads, [](const auto& entry) { return entry.second.source.expired(); });
+    const auto isIdle = [this](const auto& entry) { return entry.second.lastUse != m_frame; };
+    std::size_t idleBytes = 0;
+    for (const auto& entry : m_uploads) idleBytes += isIdle(entry) ? entry.second.bytes : 0;
+    while (idleBytes > kIdleTextureBytes) {
+        const auto oldest = std::ranges::min_element(m_uploads, {}, [](const auto& entry) { return entry.second.lastUse; });
+        idleBytes -= oldest->second.bytes;
+        m_uploads.erase(oldest);
+    }
+}
+
+}  // namespace Tandrel

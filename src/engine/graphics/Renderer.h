@@ -1,0 +1,55 @@
+#pragma once
+
+#include <future>
+#include <map>
+#include <memory>
+#include <utility>
+
+#include "engine/graphics/Bitmap.h"
+#include "engine/graphics/DrawList.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Window;
+
+namespace Tandrel {
+
+/// Draws lists into a window through OpenGL, and keeps the textures that they have used lately.
+class Renderer {
+public:
+    /// Throws when the window cannot be drawn into.
+    explicit Renderer(SDL_Window* window);
+
+    /// Shows the list at `offset` in the window. A large picture is decoded beside the game and left out until it is
+    /// ready; the result is false while that is so, and the same list should then be shown again.
+    bool Present(const DrawList& list, Vec2 offset);
+    /// The whole picture of the list, whatever the window's size.
+    Bitmap Capture(const DrawList& list);
+
+private:
+    struct Deleter {
+        void operator()(SDL_Renderer* renderer) const;
+        void operator()(SDL_Texture* texture) const;
+    };
+
+    struct Upload {
+        std::weak_ptr<const Texture> source;
+        std::unique_ptr<SDL_Texture, Deleter> texture;
+        std::future<Bitmap> decoding;
+        int revision = -1;
+        std::size_t bytes = 0;
+        long lastUse = 0;
+    };
+
+    bool DrawBatches(const DrawList& list, Vec2 offset, bool waitsForPictures);
+    Upload& UploadFor(const DrawList::Batch& batch, bool waitsForPictures);
+    SDL_Texture* AnyLevelOf(const Texture& texture) const;
+    void Store(Upload& upload, const Bitmap& bitmap);
+    void DropUnusedTextures();
+
+    std::unique_ptr<SDL_Renderer, Deleter> m_renderer;
+    std::map<std::pair<const Texture*, int>, Upload> m_uploads;
+    long m_frame = 0;
+};
+
+}  // namespace Tandrel
