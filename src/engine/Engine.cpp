@@ -15,6 +15,7 @@
 #include "engine/runtime/Screens.h"
 #include "engine/runtime/Tween.h"
 #include "engine/runtime/World.h"
+#include "engine/ui/Input.h"
 
 namespace Tandrel {
 namespace {
@@ -52,6 +53,7 @@ void Engine::RunFrame(double seconds) {
     Clock::BeginFrame(seconds);
     Screens::Update();
     World::RunFirstFrames();
+    Input::Dispatch();
     World::RunUpdates();
     Tween::UpdateAll();
     Wait::ResumeDue(Wait::Phase::Update);

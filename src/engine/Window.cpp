@@ -41,7 +41,8 @@ std::shared_ptr<void> StartVideo(bool isOffscreen) {
     } else if (!SDL_getenv("SDL_VIDEODRIVER")) {
         // Left to itself, SDL would fall back on a window that nobody can see.
         const bool hasX11 = SDL_getenv("DISPLAY") != nullptr;
-        if (!hasX11 && !SDL_getenv("WAYLAND_DISPLAY")) throw std::runtime_error("There is no display to open a window on");
+        if (!hasX11 && !SDL_getenv("WAYLAND_DISPLAY"))
+            throw std::runtime_error("There is no display to open a window on");
         SDL_SetHint(SDL_HINT_VIDEODRIVER, hasX11 ? "x11" : "wayland");
     }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
@@ -149,8 +150,9 @@ void Window::Handle(const SDL_Event& event, Engine& engine) {
             if (event.button.button == SDL_BUTTON_LEFT) Input::QueueRelease(ToScreen(event.button.x, event.button.y));
             return;
         case SDL_MOUSEWHEEL:
-            return Input::QueueWheel(ToScreen(event.wheel.mouseX, event.wheel.mouseY),
-                                     Vec2{-event.wheel.preciseX, event.wheel.preciseY} * (kWheelNotch * Application::ScreenSize().x));
+            return Input::QueueWheel(
+                ToScreen(event.wheel.mouseX, event.wheel.mouseY),
+                Vec2{-event.wheel.preciseX, event.wheel.preciseY} * (kWheelNotch * Application::ScreenSize().x));
         case SDL_WINDOWEVENT:
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) return engine.SetPaused(true);
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) return engine.SetPaused(false);

@@ -56,7 +56,8 @@ Bitmap Bitmap::Halved() const {
             const int right = std::min(left + 1, width - 1);
             const auto mean = [&](std::uint8_t Pixel::*channel) {
                 return static_cast<std::uint8_t>(
-                    (upper[left].*channel + upper[right].*channel + lower[left].*channel + lower[right].*channel + 2) / 4);
+                    (upper[left].*channel + upper[right].*channel + lower[left].*channel + lower[right].*channel + 2) /
+                    4);
             };
             half.At(x, y) = {mean(&Pixel::r), mean(&Pixel::g), mean(&Pixel::b), mean(&Pixel::a)};
         }

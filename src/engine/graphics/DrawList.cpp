@@ -71,7 +71,8 @@ void DrawList::Add(const Texture* texture, std::span<const Point> points, std::s
 
     for (const int index : indices) m_indices.push_back(batch.vertexCount + index);
     for (const Point& point : points) {
-        m_vertices.push_back({state.transform * point.position, Premultiplied(point.color * state.tint, blend),
+        m_vertices.push_back({state.transform * point.position,
+                              Premultiplied(point.color * state.tint, blend),
                               {Clamp01(point.uv.x), Clamp01(point.uv.y)}});
     }
     batch.vertexCount += static_cast<int>(points.size());

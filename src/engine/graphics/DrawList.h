@@ -11,8 +11,8 @@ namespace Tandrel {
 
 enum class Blend { Normal, Additive };
 
-/// The triangles of one frame in window pixels, batched by texture and clip. Two equal lists give the same picture, which
-/// is how a frame in which nothing changed is recognised.
+/// The triangles of one frame in window pixels, batched by texture and clip. Two equal lists give the same picture,
+/// which is how a frame in which nothing changed is recognised.
 class DrawList {
 public:
     /// A corner as it is handed in: in the coordinates of `state.transform`, with a plain colour.

@@ -113,8 +113,9 @@ Renderer::Upload& Renderer::UploadFor(const DrawList::Batch& batch, bool waitsFo
 
     if (std::exchange(upload.revision, source.Revision()) != source.Revision()) {
         const bool isLarge = source.Revision() == 0 && source.Size().x * source.Size().y > kMostPixelsDecodedInFrame;
-        upload.decoding = std::async(isLarge ? std::launch::async : std::launch::deferred,
-                                     [texture = batch.texture, level = batch.level] { return PixelsAt(*texture, level); });
+        upload.decoding =
+            std::async(isLarge ? std::launch::async : std::launch::deferred,
+                       [texture = batch.texture, level = batch.level] { return PixelsAt(*texture, level); });
     }
     if (upload.decoding.valid() &&
         (waitsForPictures || upload.decoding.wait_for(std::chrono::seconds(0)) != std::future_status::timeout)) {
@@ -146,7 +147,8 @@ void Renderer::DropUnusedTextures() {
     std::size_t idleBytes = 0;
     for (const auto& entry : m_uploads) idleBytes += isIdle(entry) ? entry.second.bytes : 0;
     while (idleBytes > kIdleTextureBytes) {
-        const auto oldest = std::ranges::min_element(m_uploads, {}, [](const auto& entry) { return entry.second.lastUse; });
+        const auto oldest =
+            std::ranges::min_element(m_uploads, {}, [](const auto& entry) { return entry.second.lastUse; });
         idleBytes -= oldest->second.bytes;
         m_uploads.erase(oldest);
     }

@@ -74,7 +74,8 @@ private:
         const float largest = std::min(half.x, half.y);
         const float inset = std::min(ring.inset, largest);
         for (int corner = 0; corner < 4; ++corner) {
-            const float radius = m_arc.size() == 1 ? 0 : std::max(0.f, std::min(m_shape.radii[corner], largest) - inset);
+            const float radius =
+                m_arc.size() == 1 ? 0 : std::max(0.f, std::min(m_shape.radii[corner], largest) - inset);
             const Vec2 center = m_shape.rect.Center() + kSides[corner] * (half - inset - radius);
             for (Vec2 direction : m_arc) {
                 for (int turn = 0; turn < corner; ++turn) direction = {-direction.y, direction.x};
@@ -85,7 +86,8 @@ private:
 
     void AddPoint(Vec2 position, float alpha) {
         const Vec2 share = (position - m_shape.rect.origin) / m_shape.rect.size;
-        Color color = Lerp(m_paint.from, m_paint.to, Clamp01(share.x * m_paint.direction.x + share.y * m_paint.direction.y));
+        Color color =
+            Lerp(m_paint.from, m_paint.to, Clamp01(share.x * m_paint.direction.x + share.y * m_paint.direction.y));
         color.a *= alpha;
         points.push_back({position, color, m_uv.origin + share * m_uv.size});
     }

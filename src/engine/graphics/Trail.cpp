@@ -39,7 +39,8 @@ void Trail::Draw(DrawList& list) {
         points.push_back({mark.position, color.WithAlpha(color.a * freshness)});
         points.push_back({mark.position + side, kClear});
         if (first == 0) continue;
-        for (const int at : {first, first + 1}) indices.insert(indices.end(), {at - 3, at - 2, at + 1, at - 3, at + 1, at});
+        for (const int at : {first, first + 1})
+            indices.insert(indices.end(), {at - 3, at - 2, at + 1, at - 3, at + 1, at});
     }
     list.state.transform = WorldToScreen();
     list.Add(nullptr, points, indices, Blend::Additive);

@@ -1,7 +1,10 @@
 #include "engine/io/Application.h"
 
 #include <cstdlib>
+#include <memory>
 #include <string_view>
+
+#include <SDL.h>
 
 #include "engine/runtime/RunLocal.h"
 
@@ -10,6 +13,8 @@ namespace {
 
 struct State {
     Settings settings;
+    /// Stands in for the system's when there is no window.
+    std::string clipboard;
     Vec2 screenSize{1080, 1920};
     bool isNetworkReachable = true;
     bool isQuitRequested = false;
@@ -73,6 +78,17 @@ Vec2 ScreenSize() {
 
 void SetScreenSize(Vec2 size) {
     state->screenSize = size;
+}
+
+std::string Clipboard() {
+    if (!SDL_WasInit(SDL_INIT_VIDEO)) return state->clipboard;
+    const std::unique_ptr<char, decltype(&SDL_free)> text(SDL_GetClipboardText(), SDL_free);
+    return text.get();
+}
+
+void SetClipboard(const std::string& text) {
+    state->clipboard = text;
+    if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_SetClipboardText(text.c_str());
 }
 
 void Quit() {

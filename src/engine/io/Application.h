@@ -37,6 +37,9 @@ void SetNetworkReachable(bool isReachable);
 Vec2 ScreenSize();
 void SetScreenSize(Vec2 size);
 
+std::string Clipboard();
+void SetClipboard(const std::string& text);
+
 /// Asks for the game to end after this frame.
 void Quit();
 bool IsQuitRequested();

@@ -19,9 +19,10 @@ public:
         std::vector<std::string> components;
         /// Whether they go onto the enclosing object, instead of a new one.
         bool isAttachment = false;
+        bool takesShorthands = false;
     };
 
-    /// An attribute that brings a component with it on any element that makes an object.
+    /// An attribute that brings a component with it on any element that takes shorthands.
     struct Shorthand {
         std::string attribute;
         std::string component;

@@ -39,7 +39,7 @@ private:
         if (markup.element == "Component") return {markup.Get("type")};
         std::vector<std::string> types = element.components;
         if (markup.Find("class") && !types.empty()) types.back() = markup.Get("class");
-        if (element.isAttachment) return types;
+        if (!element.takesShorthands) return types;
         for (const auto& [attribute, type] : m_catalog.Shorthands()) {
             if (markup.Find(attribute) && std::ranges::find(types, type) == types.end()) types.push_back(type);
         }

@@ -37,7 +37,7 @@ private:
 };
 
 Wait NextFrame();
-/// Ends after this frame's updates, when the layout is up to date.
+/// Ends after this frame's updates, before anything is destroyed.
 Wait EndOfFrame();
 /// Game time and real time. Either wait lasts at least until the next frame.
 Wait Seconds(double seconds);

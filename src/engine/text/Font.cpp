@@ -13,7 +13,8 @@ constexpr Font kFonts[] = {
     {"medium", "Inter-Medium.otf", "Inter-Bold.otf", "Inter-Italic.otf", "Inter-BoldItalic.otf"},
     {"semibold", "Inter-SemiBold.otf", "Inter-Bold.otf", "Inter-BoldItalic.otf", "Inter-BoldItalic.otf"},
     {"bold", "Inter-Bold.otf", "Inter-Bold.otf", "Inter-BoldItalic.otf", "Inter-BoldItalic.otf"},
-    {"serif", "EBGaramond12-Regular.otf", "EBGaramond12-Bold.otf", "EBGaramond12-Italic.otf", "EBGaramond12-Italic.otf"},
+    {"serif", "EBGaramond12-Regular.otf", "EBGaramond12-Bold.otf", "EBGaramond12-Italic.otf",
+     "EBGaramond12-Italic.otf"},
     {"script", kScript, kScript, kScript, kScript},
 };
 

@@ -9,8 +9,8 @@
 
 namespace Tandrel {
 
-/// A text with its tags worked in: <b>, <i>, <color=...> and <size=...>. Anything else between angle brackets is text, a
-/// tag that is left open holds to the end, and a closing tag without its opening is dropped.
+/// A text with its tags worked in: <b>, <i>, <color=...> and <size=...>. Anything else between angle brackets is text,
+/// a tag that is left open holds to the end, and a closing tag without its opening is dropped.
 struct RichText {
     /// A character, and whatever bears on its shape.
     struct Letter {

@@ -51,7 +51,8 @@ float Arranger::PreferredWidth(RectTransform& node) {
     if (layout.flow == Flow::Grid) width = width * float(layout.columns) + Gaps(layout, layout.columns);
 
     const Extent& height = layout.axes[kY].size;
-    const auto fixedHeight = height.kind == Kind::Units ? std::optional(height.value - layout.Padding().y) : std::nullopt;
+    const auto fixedHeight =
+        height.kind == Kind::Units ? std::optional(height.value - layout.Padding().y) : std::nullopt;
     for (Graphic* graphic : node.m_parts.graphics) width = std::max(width, graphic->PreferredWidth(fixedHeight));
     return *(node.m_preferredWidth = layout.axes[kX].Clamp(width + layout.Padding().x));
 }
@@ -112,7 +113,9 @@ std::vector<Arranger::Span> Arranger::InLine(const Layout& parent, const Childre
     float used = Gaps(parent, children.size());
     float growth = 0;
     float shrinkable = 0;
-    const auto canShrink = [axis](const Layout& layout) { return axis == kX && layout.axes[kX].size.kind == Kind::Auto; };
+    const auto canShrink = [axis](const Layout& layout) {
+        return axis == kX && layout.axes[kX].size.kind == Kind::Auto;
+    };
     for (std::size_t i = 0; i < children.size(); ++i) {
         const Layout& layout = children[i]->m_layout;
         if (room && layout.grow > 0) {
@@ -120,7 +123,8 @@ std::vector<Arranger::Span> Arranger::InLine(const Layout& parent, const Childre
             continue;
         }
         const Extent& size = layout.axes[axis].size;
-        spans[i].length = size.IsGiven() ? size.In(room.value_or(0)) : Preferred(*children[i], axis, axis == kY ? widths[i].length : 0);
+        spans[i].length = size.IsGiven() ? size.In(room.value_or(0))
+                                         : Preferred(*children[i], axis, axis == kY ? widths[i].length : 0);
         used += spans[i].length;
         if (canShrink(layout)) shrinkable += spans[i].length;
     }
@@ -148,7 +152,8 @@ std::vector<Arranger::Span> Arranger::Widths(const Layout& parent, const Childre
     const float cell = (room - Gaps(parent, columns)) / float(columns);
     std::vector<Span> spans;
     for (RectTransform* child : children) {
-        Span span = Within(*child, kX, 0, cell, child->m_layout.place.value_or(parent.align), parent.axes[kX].overflows);
+        Span span =
+            Within(*child, kX, 0, cell, child->m_layout.place.value_or(parent.align), parent.axes[kX].overflows);
         span.start += float(spans.size() % columns) * (cell + parent.spacing);
         spans.push_back(span);
     }

@@ -30,8 +30,8 @@ private:
     static Children InFlow(const RectTransform& node);
     static Span Within(RectTransform& child, int axis, float width, float room, Align align, bool overflows = false);
     static Span Pinned(RectTransform& child, int axis, float width, float room);
-    static std::vector<Span> InLine(const Layout& parent, const Children& children, int axis, std::span<const Span> widths,
-                                    std::optional<float> room);
+    static std::vector<Span> InLine(const Layout& parent, const Children& children, int axis,
+                                    std::span<const Span> widths, std::optional<float> room);
     static std::vector<Span> Widths(const Layout& parent, const Children& children, float room);
     static std::vector<Span> Heights(const Layout& parent, const Children& children, std::span<const Span> widths,
                                      std::optional<float> room);

@@ -45,7 +45,8 @@ Affine Canvas::CanvasToScreen() const {
     if (m_canvasToWorld) return WorldToScreen() * *m_canvasToWorld;
     if (!m_worldSize) return Affine::From({}, 0, Vec2(Application::ScreenSize().x / kWidth));
     const Vec2 flip{1, -1};
-    return WorldToScreen() * Owner().Parent()->LocalToWorld() * Affine::From(-*m_worldSize * flip / 2.f, 0, flip / m_pixelsPerUnit);
+    return WorldToScreen() * Owner().Parent()->LocalToWorld() *
+           Affine::From(-*m_worldSize * flip / 2.f, 0, flip / m_pixelsPerUnit);
 }
 
 void Canvas::UpdateLayout() {

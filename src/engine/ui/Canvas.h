@@ -6,8 +6,8 @@
 
 namespace Tandrel {
 
-/// The root of a tree of rectangles. In screen space it covers the window, 1080 units wide; in world space it has a size
-/// of its own and lies on the stage, centred on its parent. A canvas inside another is a root all the same.
+/// The root of a tree of rectangles. In screen space it covers the window, 1080 units wide; in world space it has a
+/// size of its own and lies on the stage, centred on its parent. A canvas inside another is a root all the same.
 class Canvas : public Drawable {
 public:
     enum class RenderMode { ScreenSpace, WorldSpace };

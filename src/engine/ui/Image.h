@@ -6,8 +6,8 @@
 
 namespace Tandrel {
 
-/// The picture of a rectangle: from back to front a glow, a fill, a sprite inside the padding and a border, any of which
-/// may be missing, all with the same round corners and all multiplied by `color`.
+/// The picture of a rectangle: from back to front a glow, a fill, a sprite inside the padding and a border, any of
+/// which may be missing, all with the same round corners and all multiplied by `color`.
 class Image : public Graphic, public Picture {
 public:
     enum class Fit { Contain, Cover, Stretch };

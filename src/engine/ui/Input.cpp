@@ -133,7 +133,8 @@ private:
     void BeginDrag() {
         m_hasLeftThreshold = true;
         m_event.delta = m_event.position - m_event.pressPosition;
-        m_dragged = NearestWith(m_touched, [this](const PointerHandler& handler) { return handler.TakesDrag(m_event); });
+        m_dragged =
+            NearestWith(m_touched, [this](const PointerHandler& handler) { return handler.TakesDrag(m_event); });
         if (!m_dragged) return;
         if (m_pressed != m_dragged) {
             PointerHandler::Send(std::exchange(m_pressed, nullptr), &PointerHandler::OnPointerUp, m_event);
@@ -149,7 +150,8 @@ private:
         const Ref<Object> pressed = std::exchange(m_pressed, nullptr);
         const Ref<Object> dragged = std::exchange(m_dragged, nullptr);
         // A finger that held still taps what it pressed, even if that has slid or shrunk from under it since.
-        const bool isClick = pressed && !dragged && (!m_hasLeftThreshold || PressTargetOf(TouchedAt(position)) == pressed);
+        const bool isClick =
+            pressed && !dragged && (!m_hasLeftThreshold || PressTargetOf(TouchedAt(position)) == pressed);
         PointerHandler::Send(pressed, &PointerHandler::OnPointerUp, m_event);
         if (isClick) PointerHandler::Send(pressed, &PointerHandler::OnPointerClick, m_event);
         PointerHandler::Send(dragged, &PointerHandler::OnEndDrag, m_event);
@@ -217,7 +219,9 @@ bool WasKeyPressed(std::string_view name) {
 
 Ref<Object> TapTargetAt(Vec2 position) {
     const Ref<Object> target = PressTargetOf(TouchedAt(position));
-    const auto answers = [](const PointerHandler& handler) { return handler.TakesPresses() && handler.IsInteractable(); };
+    const auto answers = [](const PointerHandler& handler) {
+        return handler.TakesPresses() && handler.IsInteractable();
+    };
     return target && HasHandler(*target, answers) ? target : nullptr;
 }
 

@@ -6,8 +6,8 @@
 
 #include "engine/runtime/Object.h"
 
-/// The finger and the keyboard. The window, or whoever plays in its place, queues what happens; the next frame routes it
-/// to the widgets before any component is updated. Positions are window pixels from the top left.
+/// The finger and the keyboard. The window, or whoever plays in its place, queues what happens; the next frame routes
+/// it to the widgets before any component is updated. Positions are window pixels from the top left.
 namespace Tandrel::Input {
 
 enum class TouchPhase { Began, Moved, Stationary, Ended };

@@ -37,7 +37,8 @@ void InputField::OnUpdate() {
 
 void InputField::SetText(std::string_view text) {
     std::vector<std::string> characters = Characters(text);
-    std::erase_if(characters, [](const std::string& character) { return static_cast<unsigned char>(character[0]) < ' '; });
+    std::erase_if(characters,
+                  [](const std::string& character) { return static_cast<unsigned char>(character[0]) < ' '; });
     if (characterLimit > 0 && std::ssize(characters) > characterLimit) characters.resize(characterLimit);
     const std::string accepted = Join(characters, "");
     if (accepted == m_text) return;

@@ -56,7 +56,8 @@ void BindAlign(Binder& binder, const char* name, Align& align) {
 void ReadPadding(const std::string& text, Layout& layout) {
     std::vector<float> sides;
     Binder::Read(text, sides);
-    if (sides.empty() || sides.size() == 3 || sides.size() > 4) throw std::invalid_argument("expected 1, 2 or 4 numbers");
+    if (sides.empty() || sides.size() == 3 || sides.size() > 4)
+        throw std::invalid_argument("expected 1, 2 or 4 numbers");
     const auto side = [&](std::size_t index) { return sides[index % sides.size()]; };
     layout.paddingStart = {side(3), side(0)};
     layout.paddingEnd = {side(1), side(2)};
@@ -74,7 +75,8 @@ void Layout::BindFields(Binder& binder) {
     if (binder.Element() == "Row") flow = Flow::Row;
     if (binder.Element() == "Column") flow = Flow::Column;
     if (binder.Element() == "Grid") flow = Flow::Grid;
-    binder.Choice("flow", flow, {{"stack", Flow::Stack}, {"row", Flow::Row}, {"column", Flow::Column}, {"grid", Flow::Grid}});
+    binder.Choice("flow", flow,
+                  {{"stack", Flow::Stack}, {"row", Flow::Row}, {"column", Flow::Column}, {"grid", Flow::Grid}});
     if (flow == Flow::Row) align = Align::Center;
     binder.Custom("padding", [this](const std::string& text) { ReadPadding(text, *this); });
     binder.Field("spacing", spacing);

@@ -83,7 +83,8 @@ void RectTransform::RefreshParts() {
     m_parts = {};
     for (const auto& component : object.Components()) {
         if (auto* graphic = dynamic_cast<Graphic*>(component.get())) {
-            m_parts.graphics.insert(graphic->IsBackground() ? m_parts.graphics.begin() : m_parts.graphics.end(), graphic);
+            m_parts.graphics.insert(graphic->IsBackground() ? m_parts.graphics.begin() : m_parts.graphics.end(),
+                                    graphic);
         } else if (auto* handler = dynamic_cast<PointerHandler*>(component.get())) {
             m_parts.handlers.push_back(handler);
         } else if (auto* group = dynamic_cast<CanvasGroup*>(component.get())) {
@@ -156,7 +157,8 @@ bool RectTransform::Probe(TouchProbe& probe, const Affine& parentToScreen, const
     const Vec2 point = toScreen.Inverse() * probe.point;
     const bool isControl = std::ranges::any_of(m_parts.handlers, &PointerHandler::IsEnabled);
     const bool isSolid = std::ranges::any_of(m_parts.graphics, &Graphic::IsSolid);
-    const Vec2 margin{std::max(0.f, kSmallestTapSize - own.size.x) / 2, std::max(0.f, kSmallestTapSize - own.size.y) / 2};
+    const Vec2 margin{std::max(0.f, kSmallestTapSize - own.size.x) / 2,
+                      std::max(0.f, kSmallestTapSize - own.size.y) / 2};
     if (backdrop || (blocksTouches.value_or(isControl || isSolid) && own.Contains(point))) {
         probe.hit = Owner();
         return true;

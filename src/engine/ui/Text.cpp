@@ -43,7 +43,8 @@ void Text::BindFields(Binder& binder) {
     binder.Field("lineHeight", m_lineHeight);
     binder.Field("maxLines", m_maxLines);
     binder.Choice("textAlign", m_align, {{"left", Align::Start}, {"center", Align::Center}, {"right", Align::End}});
-    binder.Choice("textValign", m_verticalAlign, {{"top", Align::Start}, {"middle", Align::Center}, {"bottom", Align::End}});
+    binder.Choice("textValign", m_verticalAlign,
+                  {{"top", Align::Start}, {"middle", Align::Center}, {"bottom", Align::End}});
     binder.Field("rich", m_isRich);
     binder.Field("text", m_text);
     Reparse();
@@ -142,7 +143,9 @@ void Text::Draw(DrawList& list, const Rect&, const Rect& inner) {
         pen.x = DrawGlyphs(list, std::span(Shaped().Glyphs()).subspan(line.first, end - line.first), pen, scale);
     }
     if (fitting.isTruncated) DrawGlyphs(list, m_ellipsis.Glyphs(), pen, scale);
-    if (showsCaret) list.AddQuad(nullptr, {pen + Vec2{kCaretWidth, -0.9f * m_size * scale}, {kCaretWidth, 1.1f * m_size * scale}}, color);
+    if (showsCaret)
+        list.AddQuad(nullptr, {pen + Vec2{kCaretWidth, -0.9f * m_size * scale}, {kCaretWidth, 1.1f * m_size * scale}},
+                     color);
 }
 
 /// Draws in pixels of the resting scale, from the pen, and gives the pen's x afterwards.
@@ -168,7 +171,8 @@ float Text::DrawGlyphs(DrawList& list, std::span<const ShapedText::Glyph> glyphs
         const GlyphAtlas::Entry& entry = GlyphAtlas::Find(*glyph.face, glyph.id, glyph.size * scale * pixels, shift);
         if (entry.isColored) ink = kWhite.WithAlpha(ink.a);
         if (entry.page) {
-            list.AddQuad(entry.page.get(), {entry.rect.origin + Vec2{column, std::round(at.y)}, entry.rect.size}, ink, entry.uv);
+            list.AddQuad(entry.page.get(), {entry.rect.origin + Vec2{column, std::round(at.y)}, entry.rect.size}, ink,
+                         entry.uv);
         }
     }
     list.state.transform = transform;

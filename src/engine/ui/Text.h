@@ -11,8 +11,8 @@
 
 namespace Tandrel {
 
-/// A label of rich text. It wraps to its width and asks for the height it needs; where it is given less, or has too many
-/// lines, the letters get smaller, and past their smallest size the text ends in an ellipsis.
+/// A label of rich text. It wraps to its width and asks for the height it needs; where it is given less, or has too
+/// many lines, the letters get smaller, and past their smallest size the text ends in an ellipsis.
 class Text : public Graphic, public Tinted {
 public:
     void BindFields(Binder& binder) override;

@@ -1,0 +1,9 @@
+#include "library/LibraryCatalog.h"
+
+namespace Tandrel {
+
+void AddLibraryTypes(Catalog& catalog) {
+    catalog.Add<>();
+}
+
+}  // namespace Tandrel

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "engine/runtime/Catalog.h"
+
+namespace Tandrel {
+
+/// Lets screen files name the components of this floor.
+void AddLibraryTypes(Catalog& catalog);
+
+}  // namespace Tandrel

@@ -1,0 +1,9 @@
+#include "shop/ShopCatalog.h"
+
+namespace Tandrel {
+
+void AddShopTypes(Catalog& catalog) {
+    catalog.Add<>();
+}
+
+}  // namespace Tandrel

@@ -1,0 +1,92 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/graphics/Bitmap.h"
+#include "engine/runtime/Log.h"
+#include "engine/runtime/Object.h"
+
+namespace Tandrel {
+class Window;
+}
+namespace Tandrel::Launch {
+class Game;
+}
+namespace Tandrel::Server {
+class LocalServer;
+}
+
+namespace Tandrel::Drive {
+
+/// An object as a player sees it now.
+struct Seen {
+    /// Whether `target` is its name or its action, or the end of its path.
+    bool Matches(std::string_view target) const;
+    /// Whether a tap on its centre would reach it.
+    bool IsTappable() const;
+    /// Without tags; nothing for an object that has no label.
+    std::optional<std::string> Label() const;
+    std::string Action() const;
+
+    Ref<Object> object;
+    /// In window pixels.
+    Rect rect;
+};
+
+struct LogLine {
+    Log::Level level;
+    std::string text;
+};
+
+/// Runs the real game without a window, on a stepped clock, and plays it through the same routing as a finger. The game
+/// quits as a player would when the driver goes.
+class Driver {
+public:
+    static constexpr int kFramesPerSecond = 60;
+
+    struct Options {
+        std::string dataFolder;
+        /// Empty to serve the local catalogue from within, with the server's data under the data folder.
+        std::string server;
+        std::uint32_t seed = 1;
+        Vec2 size{1080, 1920};
+        bool isDebug = false;
+    };
+
+    explicit Driver(const Options& options);
+    ~Driver();
+
+    void Step(int frames = 1);
+    /// Throws when nothing tappable matches.
+    void Tap(std::string_view target);
+    void TapAt(Vec2 point);
+    void Drag(Vec2 from, Vec2 to);
+    void Type(std::string text);
+    void PressKey(std::string name);
+    void SetPaused(bool isPaused);
+    void MoveWallClock(double seconds);
+
+    /// Every visible object, in drawing order.
+    std::vector<Seen> Tree() const;
+    /// The topmost tappable object that matches.
+    std::optional<Seen> FindTappable(std::string_view target) const;
+    Bitmap Shot();
+    /// What was logged since the last time.
+    std::vector<LogLine> TakeLog();
+
+    /// Null when the game talks to a server elsewhere.
+    Server::LocalServer* LocalServer() const { return m_server.get(); }
+
+private:
+    std::vector<LogLine> m_log;
+    std::unique_ptr<Server::LocalServer> m_server;
+    std::unique_ptr<Window> m_window;
+    std::unique_ptr<Launch::Game> m_game;
+};
+
+}  // namespace Tandrel::Drive
