@@ -5,6 +5,7 @@
 #include "engine/graphics/ParticleSystem.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/graphics/Trail.h"
+#include "engine/graphics/skeleton/SkeletonAnimation.h"
 #include "engine/ui/BoxCollider.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -39,12 +40,14 @@ void AddCanvasElements(Catalog& catalog) {
 
 void AddEngineTypes(Catalog& catalog) {
     catalog.Add<AudioSource>();
-    catalog.Add<Animator, Camera, ParticleSystem, SpriteRenderer, Trail>();
+    catalog.Add<Animator, Camera, ParticleSystem, SkeletonAnimation, SpriteRenderer, Trail>();
     catalog.Add<BoxCollider, Button, Canvas, CanvasGroup, EventTrigger, Image, InputField, Popup, RectTransform,
                 ScrollView, Slider, Text, Toggle, View>();
 
     for (const char* name : {"Screen", "Object"}) catalog.AddElement(name, {});
-    for (const char* name : {"Camera", "ParticleSystem", "SpriteRenderer", "Trail"}) catalog.AddElement(name, {{name}});
+    for (const char* name : {"Camera", "ParticleSystem", "SkeletonAnimation", "SpriteRenderer", "Trail"}) {
+        catalog.AddElement(name, {{name}});
+    }
     catalog.AddElement("Component", {.isAttachment = true});
     for (const char* name : {"Animator", "AudioSource", "BoxCollider", "CanvasGroup", "EventTrigger", "View"}) {
         catalog.AddElement(name, {.components = {name}, .isAttachment = true});

@@ -51,10 +51,11 @@ int DrawList::LevelFor(const Texture& texture, std::span<const Point> points) co
 DrawList::Batch& DrawList::BatchFor(const Texture* texture, int level, bool isOpaque) {
     const Batch* last = m_batches.empty() ? nullptr : &m_batches.back();
     if (!last || last->texture.get() != texture || last->level != level || last->clip != state.clip ||
-        last->isOpaque != isOpaque) {
+        last->group != state.group || last->isOpaque != isOpaque) {
         m_batches.push_back({.texture = texture ? texture->shared_from_this() : nullptr,
                              .level = level,
                              .clip = state.clip,
+                             .group = state.group,
                              .isOpaque = isOpaque,
                              .firstVertex = static_cast<int>(m_vertices.size()),
                              .firstIndex = static_cast<int>(m_indices.size())});

@@ -28,12 +28,22 @@ public:
         Vec2 uv;
     };
 
+    /// Overlapping pieces of one thing. They appear together, and fade as one picture, so none shows through another.
+    struct Group {
+        /// 0 outside a group.
+        int id = 0;
+        float alpha = 1;
+
+        bool operator==(const Group&) const = default;
+    };
+
     struct Batch {
         std::shared_ptr<const Texture> texture;
         int revision = 0;
         /// How many times the texture is halved, so that a picture drawn small stays smooth.
         int level = 0;
         Rect clip;
+        Group group;
         /// Whether it hides what is under it, so that no blending is needed.
         bool isOpaque = false;
         int firstVertex = 0;
@@ -50,11 +60,13 @@ public:
         Affine transform;
         Color tint;
         Rect clip;
+        Group group;
         /// Pixels to a unit once passing animations have come to rest. Text is rasterised for it.
         float restingScale = 1;
     };
 
     void Reset(Vec2 screenSize);
+    Group NewGroup(float alpha) const { return {static_cast<int>(m_batches.size()) + 1, Clamp01(alpha)}; }
 
     /// `texture` may be null for plain colour.
     void Add(const Texture* texture, std::span<const Point> points, std::span<const int> indices,

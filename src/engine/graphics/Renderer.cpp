@@ -31,6 +31,14 @@ SDL_Rect WholePixels(const Rect& rect) {
     return {x, y, whole(rect.End().x) - x, whole(rect.End().y) - y};
 }
 
+Rect BoundsOf(const DrawList& list, std::span<const DrawList::Batch> batches) {
+    Rect bounds;
+    for (int i = batches.front().firstVertex; i < batches.back().firstVertex + batches.back().vertexCount; ++i) {
+        bounds = bounds.Union(Rect{list.Vertices()[i].position}.Expanded({1, 1}));
+    }
+    return bounds;
+}
+
 Bitmap PixelsAt(const Texture& texture, int level) {
     Bitmap bitmap = texture.Pixels();
     for (int i = 0; i < level; ++i) bitmap = bitmap.Halved();
@@ -83,25 +91,67 @@ bool Renderer::DrawBatches(const DrawList& list, Vec2 offset, bool waitsForPictu
     ++m_frame;
 
     bool isComplete = true;
-    for (const DrawList::Batch& batch : list.Batches()) {
-        SDL_Texture* texture = nullptr;
-        if (batch.texture) {
-            const Upload& upload = UploadFor(batch, waitsForPictures);
-            isComplete &= !upload.decoding.valid();
-            texture = upload.texture ? upload.texture.get() : AnyLevelOf(*batch.texture);
-            if (!texture) continue;
-            SDL_SetTextureBlendMode(texture, BlendModeOf(batch));
+    const std::vector<DrawList::Batch>& batches = list.Batches();
+    for (auto batch = batches.begin(); batch != batches.end();) {
+        if (batch->group.alpha < 1) {
+            const auto end = std::find_if(batch, batches.end(), [&](auto& next) { return next.group != batch->group; });
+            DrawFadedGroup(list, {batch, end}, viewport);
+            batch = end;
+        } else {
+            isComplete &= DrawBatch(list, *batch++, waitsForPictures);
         }
-        const SDL_Rect clip = WholePixels(batch.clip);
-        if (SDL_RectEmpty(&clip)) continue;
-        SDL_RenderSetClipRect(renderer, &clip);
-        SDL_SetRenderDrawBlendMode(renderer, BlendModeOf(batch));
-        SDL_RenderGeometry(renderer, texture, reinterpret_cast<const SDL_Vertex*>(&list.Vertices()[batch.firstVertex]),
-                           batch.vertexCount, list.Indices().data() + batch.firstIndex, batch.indexCount);
     }
     SDL_RenderSetClipRect(renderer, nullptr);
     DropUnusedTextures();
     return isComplete;
+}
+
+bool Renderer::DrawBatch(const DrawList& list, const DrawList::Batch& batch, bool waitsForPictures) {
+    bool isComplete = true;
+    SDL_Texture* texture = nullptr;
+    if (batch.texture) {
+        const Upload& upload = UploadFor(batch, waitsForPictures || batch.group.id != 0);
+        isComplete = !upload.decoding.valid();
+        texture = upload.texture ? upload.texture.get() : AnyLevelOf(*batch.texture);
+        if (!texture) return isComplete;
+        SDL_SetTextureBlendMode(texture, BlendModeOf(batch));
+    }
+    const SDL_Rect clip = WholePixels(batch.clip);
+    if (SDL_RectEmpty(&clip)) return isComplete;
+
+    SDL_Renderer* renderer = m_renderer.get();
+    SDL_RenderSetClipRect(renderer, &clip);
+    SDL_SetRenderDrawBlendMode(renderer, BlendModeOf(batch));
+    SDL_RenderGeometry(renderer, texture, reinterpret_cast<const SDL_Vertex*>(&list.Vertices()[batch.firstVertex]),
+                       batch.vertexCount, list.Indices().data() + batch.firstIndex, batch.indexCount);
+    return isComplete;
+}
+
+void Renderer::DrawFadedGroup(const DrawList& list, std::span<const DrawList::Batch> batches,
+                              const SDL_Rect& viewport) {
+    SDL_Renderer* renderer = m_renderer.get();
+    if (!m_groupLayer || m_groupLayerSize != list.ScreenSize()) {
+        m_groupLayerSize = list.ScreenSize();
+        m_groupLayer.reset(
+            SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, viewport.w, viewport.h));
+        if (!m_groupLayer) throw std::runtime_error(SDL_GetError());
+    }
+    SDL_Texture* layer = m_groupLayer.get();
+    SDL_Texture* target = SDL_GetRenderTarget(renderer);
+    SDL_SetRenderTarget(renderer, layer);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, SDL_ALPHA_TRANSPARENT);
+    SDL_RenderClear(renderer);
+    for (const DrawList::Batch& batch : batches) DrawBatch(list, batch, true);
+    SDL_SetRenderTarget(renderer, target);
+    SDL_RenderSetViewport(renderer, &viewport);
+    SDL_RenderSetClipRect(renderer, nullptr);
+
+    const auto alpha = static_cast<Uint8>(std::lround(batches.front().group.alpha * SDL_ALPHA_OPAQUE));
+    SDL_SetTextureColorMod(layer, alpha, alpha, alpha);
+    SDL_SetTextureAlphaMod(layer, alpha);
+    SDL_SetTextureBlendMode(layer, BlendModeOf({}));
+    const SDL_Rect covered = WholePixels(BoundsOf(list, batches).Intersection({{}, list.ScreenSize()}));
+    SDL_RenderCopy(renderer, layer, &covered, &covered);
 }
 
 Renderer::Upload& Renderer::UploadFor(const DrawList::Batch& batch, bool waitsForPictures) {

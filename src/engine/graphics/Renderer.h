@@ -3,11 +3,13 @@
 #include <future>
 #include <map>
 #include <memory>
+#include <span>
 #include <utility>
 
 #include "engine/graphics/Bitmap.h"
 #include "engine/graphics/DrawList.h"
 
+struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Window;
@@ -42,6 +44,8 @@ private:
     };
 
     bool DrawBatches(const DrawList& list, Vec2 offset, bool waitsForPictures);
+    bool DrawBatch(const DrawList& list, const DrawList::Batch& batch, bool waitsForPictures);
+    void DrawFadedGroup(const DrawList& list, std::span<const DrawList::Batch> batches, const SDL_Rect& viewport);
     Upload& UploadFor(const DrawList::Batch& batch, bool waitsForPictures);
     SDL_Texture* AnyLevelOf(const Texture& texture) const;
     void Store(Upload& upload, const Bitmap& bitmap);
@@ -49,6 +53,8 @@ private:
 
     std::unique_ptr<SDL_Renderer, Deleter> m_renderer;
     std::map<std::pair<const Texture*, int>, Upload> m_uploads;
+    std::unique_ptr<SDL_Texture, Deleter> m_groupLayer;
+    Vec2 m_groupLayerSize{};
     long m_frame = 0;
 };
 

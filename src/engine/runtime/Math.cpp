@@ -34,6 +34,12 @@ Rect Rect::Intersection(const Rect& other) const {
     return {start, {std::max(0.f, end.x - start.x), std::max(0.f, end.y - start.y)}};
 }
 
+Rect Rect::Union(const Rect& other) const {
+    if (IsEmpty() || other.IsEmpty()) return IsEmpty() ? other : *this;
+    const Vec2 start{std::min(origin.x, other.origin.x), std::min(origin.y, other.origin.y)};
+    return {start, Vec2{std::max(End().x, other.End().x), std::max(End().y, other.End().y)} - start};
+}
+
 Affine Affine::From(Vec2 position, float degrees, Vec2 scale) {
     const Vec2 right = degrees == 0 ? Vec2{1, 0} : Direction(degrees);
     return {right * scale.x, Vec2{-right.y, right.x} * scale.y, position};

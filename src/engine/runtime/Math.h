@@ -35,6 +35,8 @@ struct Rect {
     bool IsEmpty() const { return size.x <= 0 || size.y <= 0; }
     bool Contains(Vec2 point) const;
     Rect Intersection(const Rect& other) const;
+    /// The smallest rectangle around both. An empty one counts for nothing.
+    Rect Union(const Rect& other) const;
     Rect Expanded(Vec2 margin) const { return {origin - margin, size + margin * 2.f}; }
     bool operator==(const Rect&) const = default;
 };
