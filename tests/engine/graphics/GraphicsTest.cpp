@@ -1,0 +1,75 @@
+#include "engine/graphics/Animator.h"
+#include "engine/graphics/ParticleSystem.h"
+#include "engine/io/Files.h"
+#include "engine/io/Resources.h"
+#include "engine/runtime/Template.h"
+#include "engine/ui/Image.h"
+#include "support/EngineTest.h"
+#include "support/GameTest.h"
+
+namespace Tandrel {
+namespace {
+
+using Graphics = EngineTest;
+
+TEST_F(Graphics, AnAnimatorFollowsTriggersNextStatesAndOverrides) {
+    const auto write = [this](const char* file, const char* keys) {
+        Files::WriteWhole(m_dataFolder.Path() / file,
+                          fmt::format(R"(<Animator><State name="Rest"/><State name="Hop" trigger="Go" next="Rest">
+                                           <Track property="y" ease="linear" keys="{}"/></State></Animator>)", keys));
+    };
+    write("hop.xml", "0:0 1:10");
+    write("dive.xml", "0:0 0.5:-4");
+    Resources::SetFolder(m_dataFolder.Path());
+    const Ref<Object> object = Show(R"(<Object><Animator controller="hop"/></Object>)");
+    const Ref<Animator> animator = object->GetComponent<Animator>();
+
+    animator->SetTrigger("Go");
+    StepSeconds(0.5);
+    EXPECT_NEAR(animator->NormalizedTime(), 0.5f, 0.01f);
+    EXPECT_NEAR(object->position.y, 5, 0.1f);
+    StepSeconds(0.6);
+    EXPECT_TRUE(animator->IsInState("Rest"));
+    EXPECT_EQ(object->position.y, 10);
+
+    animator->SetOverride(Resources::Load<AnimatorController>("dive"));
+    animator->SetTrigger("Go");
+    StepSeconds(1);
+    EXPECT_EQ(object->position.y, -4);
+}
+
+TEST_F(Graphics, ParticlesAreEmittedForTheDurationAndLiveTheirLives) {
+    const auto system = Show(R"(<ParticleSystem rate="21" burst="3" duration="0.5" lifetime="1"/>)")
+                            ->GetComponent<ParticleSystem>();
+    system->Play();
+    StepSeconds(0.9);
+    EXPECT_FALSE(system->IsPlaying());
+    EXPECT_EQ(system->ParticleCount(), 13);
+    StepSeconds(0.7);
+    EXPECT_EQ(system->ParticleCount(), 0);
+}
+
+class Pictures : public GameTest {
+protected:
+    Pictures() : GameTest({.size = {270, 480}}) {}
+};
+
+TEST_F(Pictures, LayersAreBlendedAndClippedAndABrokenPictureIsOnlyLogged) {
+    const std::string gem = Resources::Read("ui/gem.png").value();
+    EXPECT_THROW(Sprite::FromBytes("not a picture", "a.png"), std::runtime_error);
+    const auto root = Template::Parse(R"(<Canvas fill="#0000FF"><Panel left="0" top="0" size="400" clip="true">
+                                           <Panel left="0" top="0" size="800" radius="100" fill="#FF0000/50"/></Panel>
+                                           <Image name="torn" size="200"/></Canvas>)", "test.xml").Instantiate();
+    root->Find("torn")->GetComponent<Image>()->SetSprite(Sprite::FromBytes(gem.substr(0, 60), "torn.png"));
+
+    const Bitmap shot = Game().Shot();
+    const Bitmap::Pixel blue{0, 0, 255, 255};
+    EXPECT_NEAR(shot.At(50, 50).r, 128, 1);
+    EXPECT_NEAR(shot.At(50, 50).b, 127, 1);
+    EXPECT_EQ(shot.At(2, 2), blue) << "outside the round corner";
+    EXPECT_EQ(shot.At(150, 50), blue) << "outside the clip";
+    EXPECT_TRUE(WasLogged("torn.png"));
+}
+
+}  // namespace
+}  // namespace Tandrel
