@@ -20,8 +20,9 @@ struct TouchProbe {
     Vec2 point{};
     /// What stopped the search.
     Ref<Object> hit;
-    /// The first small control that the finger missed only narrowly, before the search stopped.
+    /// The nearest small control that the finger missed only narrowly, before the search stopped.
     Ref<Object> nearMiss;
+    float missDistance = 0;
 };
 
 /// One layer of the picture: a canvas, a sprite, a figure, particles. Layers are drawn by `sortingOrder`, and those of

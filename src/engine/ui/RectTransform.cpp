@@ -163,7 +163,11 @@ bool RectTransform::Probe(TouchProbe& probe, const Affine& parentToScreen, const
         probe.hit = Owner();
         return true;
     }
-    if (isControl && !probe.nearMiss && own.Expanded(margin).Contains(point)) probe.nearMiss = Owner();
+    const float distance = Length(point - own.Center());
+    if (isControl && own.Expanded(margin).Contains(point) && (!probe.nearMiss || distance < probe.missDistance)) {
+        probe.nearMiss = Owner();
+        probe.missDistance = distance;
+    }
     return false;
 }
 

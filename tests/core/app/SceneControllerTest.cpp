@@ -1,6 +1,5 @@
-#include "core/app/SceneController.h"
-
 #include "core/CoreCatalog.h"
+#include "core/app/SceneController.h"
 #include "engine/io/Files.h"
 #include "engine/io/Resources.h"
 #include "engine/runtime/Screens.h"

@@ -16,7 +16,8 @@ TEST_F(Graphics, AnAnimatorFollowsTriggersNextStatesAndOverrides) {
     const auto write = [this](const char* file, const char* keys) {
         Files::WriteWhole(m_dataFolder.Path() / file,
                           fmt::format(R"(<Animator><State name="Rest"/><State name="Hop" trigger="Go" next="Rest">
-                                           <Track property="y" ease="linear" keys="{}"/></State></Animator>)", keys));
+                                           <Track property="y" ease="linear" keys="{}"/></State></Animator>)",
+                                      keys));
     };
     write("hop.xml", "0:0 1:10");
     write("dive.xml", "0:0 0.5:-4");
@@ -39,8 +40,8 @@ TEST_F(Graphics, AnAnimatorFollowsTriggersNextStatesAndOverrides) {
 }
 
 TEST_F(Graphics, ParticlesAreEmittedForTheDurationAndLiveTheirLives) {
-    const auto system = Show(R"(<ParticleSystem rate="21" burst="3" duration="0.5" lifetime="1"/>)")
-                            ->GetComponent<ParticleSystem>();
+    const auto system =
+        Show(R"(<ParticleSystem rate="21" burst="3" duration="0.5" lifetime="1"/>)")->GetComponent<ParticleSystem>();
     system->Play();
     StepSeconds(0.9);
     EXPECT_FALSE(system->IsPlaying());
@@ -59,7 +60,9 @@ TEST_F(Pictures, LayersAreBlendedAndClippedAndABrokenPictureIsOnlyLogged) {
     EXPECT_THROW(Sprite::FromBytes("not a picture", "a.png"), std::runtime_error);
     const auto root = Template::Parse(R"(<Canvas fill="#0000FF"><Panel left="0" top="0" size="400" clip="true">
                                            <Panel left="0" top="0" size="800" radius="100" fill="#FF0000/50"/></Panel>
-                                           <Image name="torn" size="200"/></Canvas>)", "test.xml").Instantiate();
+                                           <Image name="torn" size="200"/></Canvas>)",
+                                      "test.xml")
+                          .Instantiate();
     root->Find("torn")->GetComponent<Image>()->SetSprite(Sprite::FromBytes(gem.substr(0, 60), "torn.png"));
 
     const Bitmap shot = Game().Shot();

@@ -9,7 +9,7 @@ namespace {
 
 TEST(RichText, OnlyWellFormedTagsAreTags) {
     const std::pair<const char*, const char*> cases[] = {
-        {"<b>a<i>b</b>c", "abc"},     {"</color></b></size>a", "a"},    {"I <3 you <b", "I <3 you <b"},
+        {"<b>a<i>b</b>c", "abc"},           {"</color></b></size>a", "a"},           {"I <3 you <b", "I <3 you <b"},
         {"<color=puce>a", "<color=puce>a"}, {"<size=-1>a<size=40>b", "<size=-1>ab"}, {"a\xC3<b>\xFF", "a\uFFFD\uFFFD"},
     };
     for (const auto& [markup, plain] : cases) EXPECT_EQ(RichText::Parse(markup).Plain(), plain) << markup;

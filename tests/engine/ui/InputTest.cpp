@@ -106,7 +106,8 @@ TEST_F(Touches, FieldsTogglesAndSlidersFollowThePlayer) {
 }
 
 TEST_F(Touches, AColliderReportsPressesOnlyWhileEnabled) {
-    const auto collider = Show(R"(<Object position="1,2"><BoxCollider size="1"/></Object>)")->GetComponent<BoxCollider>();
+    const auto collider =
+        Show(R"(<Object position="1,2"><BoxCollider size="1"/></Object>)")->GetComponent<BoxCollider>();
     int presses = 0;
     collider->onPress.Add([&] { ++presses; });
     TapAt({540, 960});

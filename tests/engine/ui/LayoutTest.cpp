@@ -73,6 +73,7 @@ TEST_F(Layouts, OnlyWhatIsInSightIsDrawnAndAStillFrameIsRecognised) {
     DrawList first;
     DrawList second;
     Drawable::DrawAll(first);
+    Drawable::DrawAll(first);  // Now with every glyph in the atlas.
     Step();
     Drawable::DrawAll(second);
     EXPECT_EQ(first.Batches().size(), 1u);
