@@ -6,6 +6,7 @@
 #include <fmt/core.h>
 
 #include "engine/EngineCatalog.h"
+#include "engine/io/HttpClient.h"
 #include "engine/io/Preferences.h"
 #include "engine/io/Resources.h"
 #include "engine/runtime/Clock.h"
@@ -51,6 +52,7 @@ Engine::~Engine() {
 
 void Engine::RunFrame(double seconds) {
     Clock::BeginFrame(seconds);
+    HttpClient::Current().Poll();
     Screens::Update();
     World::RunFirstFrames();
     Input::Dispatch();

@@ -3,6 +3,8 @@
 #include <stdexcept>
 
 #include "core/CoreCatalog.h"
+#include "core/app/Config.h"
+#include "engine/io/AssetDelivery.h"
 #include "engine/runtime/Screens.h"
 #include "engine/runtime/Strings.h"
 #include "library/LibraryCatalog.h"
@@ -31,6 +33,7 @@ Game::Game(Options options) : Engine(WithIdentifier(std::move(options))) {
     AddLibraryTypes(catalog);
     AddShopTypes(catalog);
 
+    AssetDelivery::SetServer(App::Config::ServerUrl());
     Screens::SetList({"TSExampleStart", "TSExampleBookshelf", "TSExampleChapter"});
     Screens::Load(0);
 }

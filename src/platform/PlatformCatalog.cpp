@@ -1,9 +1,11 @@
 #include "platform/PlatformCatalog.h"
 
+#include "platform/SignInSheet.h"
+
 namespace Tandrel {
 
 void AddPlatformTypes(Catalog& catalog) {
-    catalog.Add<>();
+    catalog.Add<Platform::SignInSheet>();
 }
 
 }  // namespace Tandrel

@@ -7,11 +7,16 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/account/AccountHandler.h"
+#include "core/app/Config.h"
 #include "core/app/SceneController.h"
+#include "core/app/StoryPlayer.h"
+#include "core/app/SystemController.h"
 #include "engine/io/Application.h"
 #include "engine/io/Preferences.h"
 #include "engine/runtime/Screens.h"
 #include "engine/runtime/Strings.h"
+#include "platform/Outages.h"
 
 namespace Tandrel::Drive {
 namespace {
@@ -70,9 +75,32 @@ void Tree(Call& call) {
     for (const Seen& seen : call.driver.Tree()) objects.push_back(Describe(seen));
 }
 
+template <class Record, class Field>
+Json FieldOrNull(const Record* record, Field field) {
+    return record ? Json(record->*field) : Json();
+}
+
 void State(Call& call) {
     call.answer["screen"] = Screens::ActiveIndex();
     call.answer["loading"] = App::SceneController::instance && App::SceneController::instance->isLoading;
+    call.answer["server"] = App::Config::ServerUrl();
+
+    const auto account = World::Find<Account::AccountHandler>();
+    const Account::User* user = account ? account->user.get() : nullptr;
+    call.answer["user"] = FieldOrNull(user, &Account::User::_id);
+    call.answer["gems"] = FieldOrNull(user, &Account::User::gems);
+    call.answer["tickets"] = FieldOrNull(user, &Account::User::tickets);
+    call.answer["coins"] = FieldOrNull(user, &Account::User::coins);
+
+    const App::SystemController* context = App::SystemController::instance.Get();
+    call.answer["book"] = FieldOrNull(context, &App::SystemController::bookID);
+    call.answer["chapter"] = FieldOrNull(context, &App::SystemController::chapterID);
+    call.answer["line"] = FieldOrNull(App::StoryPlayer::Find(), &App::StoryPlayer::plotIndex);
+}
+
+void Fail(Call& call) {
+    const auto words = call.Arguments(2);
+    Platform::Outages::Set(Platform::Outages::Parse(words[0]), ParseSwitch(words[1]));
 }
 
 void Prefs(Call& call) {
@@ -110,6 +138,8 @@ const std::map<std::string, void (*)(Call&), std::less<>> kCommands{
     {"prefs", Prefs},
     {"pref", Pref},
     {"log", TakeLog},
+    {"events", [](Call& call) { call.answer["events"] = call.driver.TakeEvents(); }},
+    {"fail", Fail},
     {"shot", [](Call& call) { call.driver.Shot().SavePng(call.rest); }},
     {"network", [](Call& call) { Application::SetNetworkReachable(ParseSwitch(call.rest)); }},
     {"clock", [](Call& call) { call.driver.MoveWallClock(Json::parse(call.rest).get<double>()); }},

@@ -3,13 +3,17 @@
 #include <ranges>
 #include <stdexcept>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/Window.h"
 #include "engine/graphics/Drawable.h"
+#include "engine/io/HttpClient.h"
 #include "engine/runtime/Clock.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/Text.h"
 #include "launch/Game.h"
+#include "platform/Outbox.h"
 #include "server/LocalServer.h"
 
 // The OpenGL driver keeps memory of its own until the process ends, which is no leak of ours.
@@ -26,6 +30,7 @@
 namespace Tandrel::Drive {
 namespace {
 
+constexpr std::chrono::milliseconds kTimeForRequests(20);
 constexpr int kDragFrames = Driver::kFramesPerSecond / 4;
 /// Pictures are drawn into a texture, so the unseen window's own size does not matter.
 constexpr Vec2 kUnseenWindowSize{64, 64};
@@ -63,12 +68,16 @@ Driver::Driver(const Options& options) {
     Application::SetScreenSize(options.size);
     Clock::SetNow(Clock::Now());
     Log::Listen([this](Log::Level level, std::string_view text) { m_log.push_back({level, std::string(text)}); });
+    Platform::Outbox::Listen([this](const nlohmann::json& event) { m_events.push_back(event); });
 }
 
 Driver::~Driver() = default;
 
 void Driver::Step(int frames) {
-    for (int i = 0; i < frames; ++i) m_game->RunFrame(1.0 / kFramesPerSecond);
+    for (int i = 0; i < frames; ++i) {
+        HttpClient::Current().Wait(kTimeForRequests);
+        m_game->RunFrame(1.0 / kFramesPerSecond);
+    }
 }
 
 void Driver::Tap(std::string_view target) {
@@ -136,6 +145,10 @@ Bitmap Driver::Shot() {
 
 std::vector<LogLine> Driver::TakeLog() {
     return std::exchange(m_log, {});
+}
+
+std::vector<nlohmann::json> Driver::TakeEvents() {
+    return std::exchange(m_events, {});
 }
 
 }  // namespace Tandrel::Drive

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "engine/graphics/Bitmap.h"
 #include "engine/runtime/Log.h"
 #include "engine/runtime/Object.h"
@@ -78,12 +80,15 @@ public:
     Bitmap Shot();
     /// What was logged since the last time.
     std::vector<LogLine> TakeLog();
+    /// What went to outside services since the last time, each as `{service, name, data}`.
+    std::vector<nlohmann::json> TakeEvents();
 
     /// Null when the game talks to a server elsewhere.
     Server::LocalServer* LocalServer() const { return m_server.get(); }
 
 private:
     std::vector<LogLine> m_log;
+    std::vector<nlohmann::json> m_events;
     std::unique_ptr<Server::LocalServer> m_server;
     std::unique_ptr<Window> m_window;
     std::unique_ptr<Launch::Game> m_game;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/app/MultiLanguageManager.h"
 #include "engine/graphics/Animator.h"
 #include "engine/runtime/Binder.h"
 #include "engine/runtime/Screens.h"
@@ -81,7 +82,7 @@ Routine SceneController::IEShowTips() {
 }
 
 void SceneController::ChangeTipText() {
-    const std::vector<std::string>& tips = tipTextContent;
+    const auto& tips = MultiLanguageManager::CurrentLanguage() == kPortuguese ? tipTextContent_PT : tipTextContent;
     if (tips.empty()) return;
     if (tipsIndex < 0 || tipsIndex >= std::ssize(tips)) tipsIndex = 0;
     tipsText->SetText(tips[tipsIndex++]);

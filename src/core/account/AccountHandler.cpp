@@ -1,0 +1,130 @@
+#include "core/account/AccountHandler.h"
+
+#include <cstdlib>
+#include <limits>
+
+#include "core/account/FbLogin.h"
+#include "core/account/GgLogin.h"
+#include "core/account/GuestLogin.h"
+#include "core/api/ApiHandler.h"
+#include "engine/runtime/Strings.h"
+
+namespace Tandrel::Account {
+
+using Api::ApiHandler;
+
+const AccountHandler::Currency AccountHandler::kGems{"gems", &User::gems, &AccountHandler::onGemsUpdated};
+const AccountHandler::Currency AccountHandler::kTickets{"tickets", &User::tickets, &AccountHandler::onTicketsUpdated};
+const AccountHandler::Currency AccountHandler::kCoins{"coins", &User::coins, &AccountHandler::onCoinUpdated};
+
+Task<bool> AccountHandler::ExpressLogin() {
+    const std::string id = StoredIdentity::Id();
+    const std::string token = StoredIdentity::Token();
+    if (id.empty() || token.empty()) co_return false;
+
+    try {
+        user = co_await ApiHandler::Configured()
+                   .AddHeader("Authorization", "Bearer " + token)
+                   .GetOneById<User>("users", id);
+    } catch (...) {
+        user = nullptr;
+        throw;
+    }
+    if (!user) throw std::runtime_error("The express login got no reply");
+    if (token != user->accessToken && !co_await Login(user->platform, id)) co_return false;
+
+    const std::string platform = ToLower(user->platform);
+    HoldLoginMethod(platform);
+    if (platform == "fb") co_await m_loginStrategy->Initialize();
+    co_return true;
+}
+
+Task<bool> AccountHandler::Login(std::string platform, std::optional<std::string> id) {
+    HoldLoginMethod(ToLower(platform));
+    if (!m_loginStrategy) throw std::runtime_error("There is no login method for the platform " + platform);
+
+    const std::shared_ptr<User> loggedIn = co_await m_loginStrategy->Login(id);
+    if (!loggedIn) {
+        Log::Error("Login User False !!!");
+        user = nullptr;
+        m_loginStrategy = nullptr;
+        co_return false;
+    }
+    StoredIdentity::Store(loggedIn->_id, loggedIn->accessToken);
+    user = loggedIn;
+    Log::Guarded([&] { onLoggedIn(*loggedIn); });
+    co_return true;
+}
+
+bool AccountHandler::Logout() {
+    if (!m_loginStrategy || !m_loginStrategy->IsInitialized()) return false;
+    StoredIdentity::Delete();
+    user = nullptr;
+    return std::exchange(m_loginStrategy, nullptr)->Logout();
+}
+
+Task<> AccountHandler::FetchGems() {
+    return Fetch(kGems);
+}
+
+Task<> AccountHandler::FetchTickets() {
+    return Fetch(kTickets);
+}
+
+Task<> AccountHandler::FetchCoins() {
+    return Fetch(kCoins);
+}
+
+Task<bool> AccountHandler::ModifyGems(int amount, std::string idempotencyKey) {
+    return Modify(kGems, amount, std::move(idempotencyKey));
+}
+
+Task<bool> AccountHandler::ModifyTickets(int amount, std::string idempotencyKey) {
+    return Modify(kTickets, amount, std::move(idempotencyKey));
+}
+
+Task<bool> AccountHandler::ModifyCoins(int amount, std::string idempotencyKey) {
+    return Modify(kCoins, amount, std::move(idempotencyKey));
+}
+
+void AccountHandler::HoldLoginMethod(const std::string& platform) {
+    if (m_loginStrategy) return;
+    if (platform == "guest") m_loginStrategy = std::make_shared<GuestLogin>();
+    if (platform == "fb") m_loginStrategy = std::make_shared<FbLogin>();
+    if (platform == "google") m_loginStrategy = std::make_shared<GgLogin>();
+}
+
+Task<> AccountHandler::Fetch(Currency currency) {
+    const std::string id = LoggedInId();
+    const auto reply =
+        co_await ApiHandler::Configured().GetOne<WalletAmount>(fmt::format("users/{}/{}", id, currency.resource));
+    if (!reply) throw std::runtime_error(fmt::format("The fetch of the {} got no reply", currency.resource));
+    SetBalance(id, currency, reply->amount, true);
+}
+
+Task<bool> AccountHandler::Modify(Currency currency, int amount, std::string idempotencyKey) {
+    const std::string id = LoggedInId();
+    // No balance covers this spend, and its size is not a 32-bit number.
+    if (amount == std::numeric_limits<int>::min()) co_return false;
+
+    ApiHandler api = ApiHandler::Configured();
+    if (!idempotencyKey.empty()) api.AddHeader(ApiHandler::kIdempotencyKey, idempotencyKey);
+    const auto path = fmt::format("users/{}/{}?action={}", id, currency.resource, amount > 0 ? "add" : "spend");
+    const auto reply = co_await api.Post(path, WalletAmount{std::abs(amount)});
+    if (reply) SetBalance(id, currency, reply->amount, false);
+    co_return reply != nullptr;
+}
+
+std::string AccountHandler::LoggedInId() const {
+    if (!user) throw std::runtime_error("No player is logged in");
+    return user->_id;
+}
+
+void AccountHandler::SetBalance(const std::string& userId, const Currency& currency, int amount, bool isFetch) {
+    // The player may have logged out while the request was on its way.
+    if (!user || user->_id != userId) return;
+    (*user).*currency.balance = amount;
+    Log::Guarded([&] { (this->*currency.onUpdated)(amount, isFetch); });
+}
+
+}  // namespace Tandrel::Account

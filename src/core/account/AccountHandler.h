@@ -1,0 +1,71 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "core/account/User.h"
+#include "core/utility/Singleton.h"
+#include "engine/runtime/Event.h"
+#include "engine/runtime/Task.h"
+
+namespace Tandrel::Account {
+
+class LoginStrategy;
+
+/// The logged-in player and the one door to the wallet, which the server keeps. It lives for the whole run.
+class AccountHandler : public Singleton<AccountHandler> {
+public:
+    /// The new balance, and whether it comes from a fetch rather than from a change.
+    using BalanceEvent = Event<int, bool>;
+
+    /// Logs in again with the stored identity. False when there is none; fails when the server gives no user.
+    Task<bool> ExpressLogin();
+    /// `platform` is "guest", "fb" or "google", and matters only while no login method is held. Without an id, the
+    /// server makes a new account.
+    Task<bool> Login(std::string platform, std::optional<std::string> id = std::nullopt);
+    bool Logout();
+
+    /// These fail without a user, and without a reply.
+    Task<> FetchGems();
+    Task<> FetchTickets();
+    Task<> FetchCoins();
+
+    /// These add a positive amount and spend any other. They give false when the server refuses or does not reply, and
+    /// fail without a user.
+    ///
+    /// A change with a stored `ApiHandler::NewIdempotencyKey` may be sent again, in a later run too, and still counts
+    /// once. The repeat is answered with the balance of that time, so fetch after it.
+    Task<bool> ModifyGems(int amount, std::string idempotencyKey = {});
+    Task<bool> ModifyTickets(int amount, std::string idempotencyKey = {});
+    Task<bool> ModifyCoins(int amount, std::string idempotencyKey = {});
+
+    /// An error in a subscriber is logged, and never makes what the server has done look failed.
+    Event<User> onLoggedIn;
+    BalanceEvent onGemsUpdated;
+    BalanceEvent onTicketsUpdated;
+    BalanceEvent onCoinUpdated;
+
+    /// Null until a login has replied.
+    std::shared_ptr<User> user;
+
+private:
+    struct Currency {
+        const char* resource;
+        int User::*balance;
+        BalanceEvent AccountHandler::*onUpdated;
+    };
+    static const Currency kGems;
+    static const Currency kTickets;
+    static const Currency kCoins;
+
+    void HoldLoginMethod(const std::string& platform);
+    Task<> Fetch(Currency currency);
+    Task<bool> Modify(Currency currency, int amount, std::string idempotencyKey);
+    std::string LoggedInId() const;
+    void SetBalance(const std::string& userId, const Currency& currency, int amount, bool isFetch);
+
+    std::shared_ptr<LoginStrategy> m_loginStrategy;
+};
+
+}  // namespace Tandrel::Account

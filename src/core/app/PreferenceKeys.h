@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+/// The preference keys of the core services.
+namespace Tandrel::App::Keys {
+
+inline constexpr std::string_view kLanguageIndex = "LanguageIndex";
+inline constexpr std::string_view kSelectedLanguage = "SelectedLanguage";
+inline constexpr std::string_view kIsBgmOn = "isBgmOn";
+inline constexpr std::string_view kIsSfxOn = "isSfxOn";
+inline constexpr std::string_view kCacheDate = "CACHE_DATE";
+inline constexpr std::string_view kBundleBooks = "AddressRecord_BookCount";
+/// 1 once the account has been linked to a provider.
+inline constexpr std::string_view kIsRegister = "ISREGISTER";
+
+inline std::string BundleRecord(const std::string& bookId) {
+    return "AddressRecord_" + bookId;
+}
+
+/// The chapter that a book continues with.
+inline std::string ChapterIndex(const std::string& bookId) {
+    return bookId + "_ChapterIndex";
+}
+
+/// The line that a chapter has reached.
+inline std::string PlotOfChapter(const std::string& bookId, int chapter) {
+    return bookId + "_Plot_Chapter_" + std::to_string(chapter);
+}
+
+}  // namespace Tandrel::App::Keys

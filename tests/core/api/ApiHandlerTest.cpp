@@ -1,0 +1,122 @@
+#include "core/account/StoredIdentity.h"
+#include "core/account/User.h"
+#include "core/api/ApiHandler.h"
+#include "core/api/MongoUtil.h"
+#include "core/content/Book.h"
+#include "engine/io/Files.h"
+#include "engine/io/HttpClient.h"
+#include "support/ServerTest.h"
+
+namespace Tandrel::Api {
+namespace {
+
+using Account::Gem;
+using Content::Book;
+
+class ApiHandlerTest : public ServerTest {
+protected:
+    static ApiHandler Client() { return ApiHandler::Configured(); }
+    std::string LastTarget() const { return m_requests.Requests().back().target; }
+};
+
+TEST_F(ApiHandlerTest, BuildsAddressesWithoutEscaping) {
+    m_requests.Answer("/", {.body = "{}"});
+    const std::pair<Params, std::string> cases[] = {
+        {{}, "/a"}, {{"p[]=x", "p[]=y"}, "/a?p[]=x&p[]=y"}, {{"a=1", ""}, "/a?a=1&"}, {{"", "b=2&c"}, "/a?b=2&c"}};
+    for (const auto& [param, target] : cases) {
+        EXPECT_TRUE(Await(Client().GetOne<Book>("a", param)));
+        EXPECT_EQ(LastTarget(), target);
+    }
+    Await(Client().Put("a", Gem{1}, std::nullopt));
+    EXPECT_EQ(LastTarget(), "/a");
+    Await(Client().Put("a", Gem{1}, ""));
+    EXPECT_EQ(LastTarget(), "/a/");
+    EXPECT_TRUE(Await(Client().Delete<Book>("a", "7")));
+    EXPECT_EQ(m_requests.Count("DELETE /a/7"), 1);
+    EXPECT_EQ(Files::Read(Await(Client().GetHtml("page"))), "{}");
+}
+
+TEST_F(ApiHandlerTest, TriesThreeTimesForAWholeReplyWithABodyWhateverItsStatus) {
+    EXPECT_FALSE(Await(Client().GetOneById<Book>("books", "unknown")));
+    EXPECT_EQ(m_requests.Count("/books/unknown"), 3);
+    EXPECT_EQ(TimesLogged("Retry web request"), 2);
+    EXPECT_EQ(TimesLogged("Returned data is empty."), 3);
+
+    m_requests.Fail("/banners", Fault::CutShort, {.count = 2});
+    EXPECT_EQ(Await(Client().GetList<Content::Banner>("banners")).value().size(), 1);
+
+    m_requests.Answer("/missing", {.status = 404, .body = R"({"title": "Not found", "other": 1})"});
+    EXPECT_EQ(Await(Client().GetOne<Book>("missing"))->title, "Not found");
+
+    Application::SetNetworkReachable(false);
+    EXPECT_FALSE(Await(Client().GetList<Content::Banner>("banners")));
+    EXPECT_EQ(m_requests.Count("/banners"), 3);
+}
+
+TEST_F(ApiHandlerTest, ACallThatCannotBePreparedSendsNothing) {
+    EXPECT_FALSE(Await(ApiHandler().GetOne<Book>("a")));
+    EXPECT_TRUE(WasLogged("Must set urlDomain before use."));
+    EXPECT_FALSE(Await(ApiHandler("file://").GetOne<Book>("etc/passwd")));
+    EXPECT_FALSE(Await(Client().AddHeader("Authorization", "secret\r\nHost: x").GetOne<Book>("a")));
+    EXPECT_FALSE(WasLogged("secret"));
+    EXPECT_FALSE(WasLogged("Sending a"));
+}
+
+TEST_F(ApiHandlerTest, AReplyThatIsNotTheRecordFailsAReadAndGivesAChangeNothing) {
+    const std::string deep = std::string(200'000, '[') + std::string(200'000, ']');
+    const std::string replies[] = {R"({"title": "secret)", "<html>",
+                                   R"({"title": 7})",      R"({"category": "not expanded"})",
+                                   R"({"title": 1e999})",  R"({"chapters": )" + deep + "}"};
+    for (const std::string& reply : replies) {
+        m_requests.Clear();
+        m_requests.Answer("/", {.body = reply});
+        EXPECT_THROW(Await(Client().GetOne<Book>("a")), JsonError) << reply.substr(0, 30);
+        EXPECT_THROW(Await(Client().GetList<Book>("a")), JsonError);
+        EXPECT_FALSE(Await(Client().Post("a", Gem{1})));
+    }
+    EXPECT_FALSE(WasLogged("secret"));
+
+    m_requests.Clear();
+    m_requests.Answer("/list", {.body = "[]"});
+    m_requests.Answer("/huge", {.body = std::string(HttpRequest::kDefaultReplyLimit + 1, ' ')});
+    EXPECT_FALSE(Await(Client().GetOne<Book>("list")));
+    EXPECT_FALSE(Await(Client().GetOne<Book>("huge")));
+}
+
+TEST_F(ApiHandlerTest, HeadersGoWithEveryAttemptOfOneCall) {
+    ApiHandler api = Client();
+    api.AddHeader("Authorization", "Bearer once");
+    EXPECT_THROW(api.AddHeader("Authorization", "twice"), std::invalid_argument);
+    Await(api.Post("first", Gem{1}));
+    Await(api.Post("second", Gem{1}));
+
+    const auto first = m_requests.Requests("/first");
+    const auto second = m_requests.Requests("/second");
+    ASSERT_EQ(first.size(), 3);
+    EXPECT_EQ(first[2].bearerToken, "once");
+    EXPECT_EQ(second[0].bearerToken, "");
+    EXPECT_EQ(first[0].idempotencyKey, first[2].idempotencyKey);
+    EXPECT_NE(first[0].idempotencyKey, second[0].idempotencyKey);
+}
+
+TEST_F(ApiHandlerTest, TheStoredTokenGoesOnlyToTheConfiguredServersUsers) {
+    Account::StoredIdentity::Store("7", "token");
+    const auto tokenSent = [&](ApiHandler api, const std::string& endPoint) {
+        Await(api.GetOne<Book>(endPoint));
+        return m_requests.Requests().back().bearerToken;
+    };
+    EXPECT_EQ(tokenSent(Client(), "users/7/gems"), "token");
+    EXPECT_EQ(tokenSent(Client(), "books/7"), "");
+    EXPECT_EQ(tokenSent(ApiHandler(m_server.Url() + "/elsewhere"), "users/7/gems"), "");
+}
+
+TEST(MongoUtilTest, ReadsTheCreationTimeFromAnId) {
+    std::tm created = MongoUtil::GetDateTimeFromObjectId("5F5e1000ffff");
+    EXPECT_EQ(std::mktime(&created), 1'600'000'000);
+    for (const char* id : {"", "5f5e100", "5f5e100g", "-5f5e100"}) {
+        EXPECT_THROW(MongoUtil::GetDateTimeFromObjectId(id), std::invalid_argument) << id;
+    }
+}
+
+}  // namespace
+}  // namespace Tandrel::Api

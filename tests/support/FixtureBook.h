@@ -1,0 +1,30 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace Tandrel::Server {
+class LocalServer;
+}
+
+namespace Tandrel::Bake {
+struct Bundle;
+}
+
+namespace Tandrel {
+
+/// A book of a test's own. Its scripts may name any of the game's art and sound.
+struct FixtureBook {
+    std::string id = "7e57b0000000000000000001";
+    /// One JSON script for each chapter.
+    std::vector<std::string> scripts;
+    std::map<std::string, std::string> cast;
+};
+
+/// These add to what one server offers, and leave the baked folder as it is. The game reads the bundle catalogue when
+/// it starts, so publish before that.
+void Publish(Server::LocalServer& server, const FixtureBook& book);
+void Publish(Server::LocalServer& server, const Bake::Bundle& bundle);
+
+}  // namespace Tandrel

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "server/LocalServer.h"
+
+namespace Tandrel {
+
+/// What happens to an intercepted request.
+enum class Fault {
+    /// The server does nothing, and answers with an error status and no body.
+    Refuse,
+    /// The server does nothing, and a gateway answers with 502 and a JSON body.
+    ErrorPage,
+    /// The server acts, and none of its reply's body arrives.
+    LoseReply,
+    /// The server acts, and half of its reply's body arrives.
+    CutShort,
+};
+
+/// Which of the requests that match to intercept, counted from the moment that the rule is made.
+struct Turns {
+    static constexpr int kAlways = 1'000'000;
+
+    int skip = 0;
+    /// The game tries a call three times, so it takes three to fail one.
+    int count = kAlways;
+};
+
+/// Watches a server's requests and spoils chosen ones, for as long as it lives.
+///
+/// A pattern matches a request whose line ("POST /users/1/gems?action=spend") contains it.
+class Interceptor {
+public:
+    explicit Interceptor(Server::LocalServer& server);
+    ~Interceptor();
+
+    void Fail(std::string pattern, Fault fault, Turns turns = {});
+    /// Answers in the server's place.
+    void Answer(std::string pattern, Server::Reply reply, Turns turns = {});
+    /// Keeps the requests that match waiting, before the server acts on them, until `Clear`.
+    void Hold(std::string pattern);
+    /// Drops every rule.
+    void Clear();
+
+    std::vector<Server::Request> Requests(std::string_view pattern = {}) const;
+    std::size_t Count(std::string_view pattern) const { return Requests(pattern).size(); }
+
+private:
+    struct State;
+
+    Server::LocalServer& m_server;
+    std::shared_ptr<State> m_state;
+};
+
+}  // namespace Tandrel
