@@ -71,6 +71,12 @@ TEST_F(FiguresTest, TheHeroineIsWholeAndDifferentInEveryLook) {
                 ExpectWhole(heroine);
                 looks.insert(Shown(heroine));
                 if (std::max({skin, hair, clothes}) <= 1) EXPECT_EQ(Shown(heroine), first);
+
+                const Picture plain = Shown(heroine);
+                heroine.SetSkin(fmt::format("clothes{}", clothes + 60));
+                Picture winged = Shown(heroine);
+                EXPECT_EQ(winged.erase("wings"), 1u);
+                EXPECT_EQ(winged, plain);
             }
         }
     }

@@ -160,6 +160,7 @@ json FigureBaker::Skins() {
         if (m_drawing.Has(kWingsDrawing)) {
             changes["wings"]["wings"][""] = AddPicture(kWingsDrawing, {{"name", "wings"}, {"area", "wings"}}, look);
             skins[fmt::format("clothes{}", clothes + kWingedOffset)] = changes;
+            if (clothes == 1) skins[fmt::format("clothes{}", kWingedOffset)] = changes;
         }
     }
     return skins;

@@ -1,8 +1,7 @@
-#include "engine/graphics/skeleton/SkeletonAnimation.h"
-
 #include <cstdlib>
 
 #include "engine/graphics/DrawList.h"
+#include "engine/graphics/skeleton/SkeletonAnimation.h"
 #include "engine/io/Resources.h"
 #include "engine/runtime/Strings.h"
 #include "engine/runtime/Template.h"
