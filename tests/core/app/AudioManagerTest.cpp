@@ -1,5 +1,4 @@
 #include "core/app/AudioManager.h"
-
 #include "engine/io/Preferences.h"
 #include "support/ServicesTest.h"
 

@@ -1,8 +1,7 @@
-#include "core/app/SystemController.h"
-
 #include "core/app/BookDetailsView.h"
 #include "core/app/ScreenIndex.h"
 #include "core/app/StoryPlayer.h"
+#include "core/app/SystemController.h"
 #include "engine/io/Preferences.h"
 #include "engine/runtime/Screens.h"
 #include "support/ServicesTest.h"
