@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
@@ -26,5 +27,8 @@ struct FixtureBook {
 /// it starts, so publish before that.
 void Publish(Server::LocalServer& server, const FixtureBook& book);
 void Publish(Server::LocalServer& server, const Bake::Bundle& bundle);
+
+/// Packages a built-in book for the running game, whose resources from now on are a copy of the baked ones in `folder`.
+void Package(const FixtureBook& book, const std::filesystem::path& folder);
 
 }  // namespace Tandrel

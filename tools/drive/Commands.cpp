@@ -12,6 +12,7 @@
 #include "core/app/SceneController.h"
 #include "core/app/StoryPlayer.h"
 #include "core/app/SystemController.h"
+#include "drive/OpenChapter.h"
 #include "engine/io/Application.h"
 #include "engine/io/Preferences.h"
 #include "engine/runtime/Screens.h"
@@ -140,6 +141,7 @@ const std::map<std::string, void (*)(Call&), std::less<>> kCommands{
     {"log", TakeLog},
     {"events", [](Call& call) { call.answer["events"] = call.driver.TakeEvents(); }},
     {"fail", Fail},
+    {"chapter", [](Call& call) { OpenChapter(call.driver, call.Arguments(2)[0], ParseInt(call.Arguments(2)[1])); }},
     {"shot", [](Call& call) { call.driver.Shot().SavePng(call.rest); }},
     {"network", [](Call& call) { Application::SetNetworkReachable(ParseSwitch(call.rest)); }},
     {"clock", [](Call& call) { call.driver.MoveWallClock(Json::parse(call.rest).get<double>()); }},
