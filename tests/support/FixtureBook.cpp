@@ -6,12 +6,15 @@
 #include "bake/BookBaker.h"
 #include "bake/BookSource.h"
 #include "bake/Documents.h"
+#include "engine/io/Files.h"
+#include "engine/io/Resources.h"
 #include "server/LocalServer.h"
 #include "server/ServedContent.h"
 
 namespace Tandrel {
+namespace {
 
-void Publish(Server::LocalServer& server, const FixtureBook& book) {
+Bake::BookSource SourceOf(const FixtureBook& book) {
     Bake::BookSource source{.folder = "fixture",
                             .id = book.id,
                             .title = "Fixture",
@@ -21,9 +24,27 @@ void Publish(Server::LocalServer& server, const FixtureBook& book) {
                             .status = "New",
                             .cast = book.cast};
     for (const auto& script : book.scripts) source.chapters.push_back({"A chapter", "Things happen.", script});
+    return source;
+}
 
+Bake::BakedBook Baked(const Bake::BookSource& source) {
     const Bake::SvgRenderer renderer(Bake::SvgRenderer::DefaultCacheFolder());
-    const auto baked = Bake::BookBaker::Bake(source, Bake::AssetLibrary(VELVETINE_CONTENT, renderer));
+    return Bake::BookBaker::Bake(source, Bake::AssetLibrary(VELVETINE_CONTENT, renderer));
+}
+
+void LinkFiles(const std::filesystem::path& from, const std::filesystem::path& to) {
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(from)) {
+        const auto place = to / entry.path().lexically_relative(from);
+        if (entry.is_directory()) std::filesystem::create_directory(place);
+        if (!entry.is_directory()) std::filesystem::create_symlink(entry, place);
+    }
+}
+
+}  // namespace
+
+void Publish(Server::LocalServer& server, const FixtureBook& book) {
+    const Bake::BookSource source = SourceOf(book);
+    const Bake::BakedBook baked = Baked(source);
     for (const auto& [path, bytes] : baked.served) server.Content().PutFile(path, bytes);
     for (const auto& bundle : baked.bundles) Publish(server, bundle);
 
@@ -39,6 +60,16 @@ void Publish(Server::LocalServer& server, const Bake::Bundle& bundle) {
     auto catalogue = nlohmann::json::parse(content.File(Bake::kBundleCataloguePath).value());
     for (const auto& [path, bytes] : bundle.Publish(catalogue)) content.PutFile(path, bytes);
     content.PutFile(Bake::kBundleCataloguePath, catalogue.dump());
+}
+
+void Package(const FixtureBook& book, const std::filesystem::path& folder) {
+    if (std::filesystem::is_empty(folder)) LinkFiles(Resources::PathOf(""), folder);
+    for (const auto& [path, bytes] : Baked(SourceOf(book)).resources) {
+        // Writing through a link would change the baked file.
+        std::filesystem::remove(folder / path);
+        Files::WriteWhole(folder / path, bytes);
+    }
+    Resources::SetFolder(folder);
 }
 
 }  // namespace Tandrel
