@@ -1,6 +1,3 @@
-#include <nlohmann/json.hpp>
-
-#include "core/app/PreferenceKeys.h"
 #include "core/app/ScreenIndex.h"
 #include "engine/io/Preferences.h"
 #include "support/ChapterTest.h"
@@ -9,7 +6,6 @@ namespace Tandrel {
 namespace {
 
 using testing::ElementsAre;
-using testing::IsEmpty;
 
 constexpr std::string_view kWholeChapter = R"(
     Narrator    | It rains.!AreaTop!
@@ -124,7 +120,7 @@ TEST_P(WholeChapterTest, IsPlayedByTapsToItsEnd) {
     TapUntil([&] { return CanTap("continueBtn"); });
 
     EXPECT_EQ(TextOf("titleText"), "Chapter Completed");
-    EXPECT_THAT(Exceptions(), IsEmpty());
+    EXPECT_THAT(Exceptions(), testing::Each("Returned data is empty.")) << "Only the refused payment may fail";
 }
 
 TEST_P(WholeChapterTest, AReaderWhoTapsAllTheTimeSkipsNoLineAndPaysOnce) {

@@ -30,7 +30,8 @@ public:
     }
 
     /// The story player of a handler's or a window's own chapter, or none once that chapter's screen is gone. Whatever
-    /// has waited goes through these two, since `Instance` would by then make a story player, or find the next chapter's.
+    /// has waited goes through these two, since `Instance` would by then make a story player, or find the next
+    /// chapter's.
     static Ref<StoryHandler> Of(const Component& part);
     static void Advance(const Component& part, Caller caller = Caller::current());
 

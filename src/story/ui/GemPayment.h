@@ -7,10 +7,11 @@
 /// How the chapter's windows take gems for an option, an answer or a style.
 namespace Tandrel::Story::GemPayment {
 
-/// Spends the cost on the server, unless it is 0 or less. A payment that is refused or fails gives false, after `Refuse`.
+/// Spends the cost on the server, unless it is 0 or less. A payment that is refused or fails gives false, after
+/// `Refuse`.
 ///
-/// The reader may have left the chapter by the time that it gives true. So the payer stores what was bought first, under
-/// a key that it made before the wait, and only then looks whether it is still alive.
+/// The reader may have left the chapter by the time that it gives true. So the payer stores what was bought first,
+/// under a key that it made before the wait, and only then looks whether it is still alive.
 Task<bool> Pay(Ref<Component> payer, int cost, Template packOffer = {});
 
 /// Shows the not-enough-gems panel and, given the pack offer's template, the welcome pack while that is unbought. Does

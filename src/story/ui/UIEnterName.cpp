@@ -15,11 +15,11 @@
 namespace Tandrel::Story {
 namespace {
 
-constexpr std::array kDefaultNameData{
-    "Amelia", "Elizabeth", "Scarlett", "Layla",   "Aurora",  "Willow", "Claire",  "Delilah",  "Chloe",
-    "Crystal", "Sophie",   "Janice",   "Jasmine", "Zoe",     "Yuki",   "Valerie", "Ashley",   "Rebecca",
-    "Iris",   "Olivia",    "Chenoa",   "Jenny",   "Brianna", "Yvonne", "Holly",   "Samantha", "Angel",
-    "Jessica", "Nova",     "Tiffany",  "Ivana",   "Erin",    "Sabrina", "Cecillia", "Amber"};
+constexpr std::array kDefaultNameData{"Amelia",  "Elizabeth", "Scarlett", "Layla",   "Aurora",   "Willow",   "Claire",
+                                      "Delilah", "Chloe",     "Crystal",  "Sophie",  "Janice",   "Jasmine",  "Zoe",
+                                      "Yuki",    "Valerie",   "Ashley",   "Rebecca", "Iris",     "Olivia",   "Chenoa",
+                                      "Jenny",   "Brianna",   "Yvonne",   "Holly",   "Samantha", "Angel",    "Jessica",
+                                      "Nova",    "Tiffany",   "Ivana",    "Erin",    "Sabrina",  "Cecillia", "Amber"};
 constexpr std::size_t kShortestName = 3;
 constexpr std::size_t kLongestName = 12;
 constexpr double kToastSeconds = 5;

@@ -17,8 +17,8 @@ namespace Tandrel::Story {
 
 class UIJumpEffect;
 
-/// One bubble of a chat. The partner's shows them typing first, for longer the longer the message is. It lives as long as
-/// the chat.
+/// One bubble of a chat. The partner's shows them typing first, for longer the longer the message is. It lives as long
+/// as the chat.
 class UIMsgDialog : public Component {
 public:
     void BindFields(Binder& binder) override;
