@@ -1,6 +1,7 @@
 #include "core/CoreCatalog.h"
 
 #include "core/app/AudioManager.h"
+#include "core/app/FirstPlayManager.h"
 #include "core/app/HashTagManager.h"
 #include "core/app/InternetManager.h"
 #include "core/app/LanguageController.h"
@@ -26,6 +27,7 @@ void AddCoreTypes(Catalog& catalog) {
     catalog.Add<AudioManager, HashTagManager, InternetManager, SceneController, SystemController, TouchEffectManager>();
     catalog.Add<LanguageController, LanguageDisplay, LanguageObj, LanguagePage, MultiLanguageManager>();
     catalog.Add<AddressDeleteManager, BookCoverManager, CacheSystem, MiscAssetsBundleManager, TextureManager>();
+    catalog.Add<FirstPlayManager>();
     catalog.AddShorthand("key", "LanguageDisplay");
 }
 

@@ -7,8 +7,11 @@
 #include "engine/io/AssetDelivery.h"
 #include "engine/runtime/Screens.h"
 #include "engine/runtime/Strings.h"
+#include "launch/MainGameFlow.h"
+#include "launch/VersionManager.h"
 #include "library/LibraryCatalog.h"
 #include "platform/PlatformCatalog.h"
+#include "platform/RemoteConfig.h"
 #include "shop/ShopCatalog.h"
 #include "story/StoryCatalog.h"
 
@@ -32,8 +35,10 @@ Game::Game(Options options) : Engine(WithIdentifier(std::move(options))) {
     AddStoryTypes(catalog);
     AddLibraryTypes(catalog);
     AddShopTypes(catalog);
+    catalog.Add<MainGameFlow, VersionManager>();
 
     AssetDelivery::SetServer(App::Config::ServerUrl());
+    Platform::RemoteConfig::Current().server = App::Config::ServerUrl();
     Screens::SetList({"TSExampleStart", "TSExampleBookshelf", "TSExampleChapter"});
     Screens::Load(0);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -9,7 +10,7 @@
 
 namespace Tandrel::Platform {
 
-/// The social network's login service. One lives for the whole run.
+/// The social network's login and app-event service. One lives for the whole run.
 class FacebookService {
 public:
     struct AccessToken {
@@ -26,6 +27,9 @@ public:
     /// and true when they are gone.
     virtual Task<> Init(std::function<void(bool isGameShown)> onHideGame) = 0;
     virtual void ActivateApp() = 0;
+    virtual void LogAppEvent(const std::string& name, float valueToSum) = 0;
+    virtual void LogPurchase(float amount, const std::string& currency,
+                             const std::map<std::string, std::string>& parameters) = 0;
 
     /// Gives the service's error text, which is empty after a login and when the player has cancelled.
     virtual Task<std::string> LogInWithReadPermissions(std::vector<std::string> permissions) = 0;

@@ -1,4 +1,7 @@
+#include <nlohmann/json.hpp>
+
 #include "engine/runtime/RunLocal.h"
+#include "engine/runtime/Wait.h"
 #include "platform/FacebookService.h"
 #include "platform/Outbox.h"
 #include "platform/SignInSheet.h"
@@ -18,6 +21,16 @@ public:
     }
 
     void ActivateApp() override { Outbox::Record("facebook", "ActivateApp"); }
+
+    void LogAppEvent(const std::string& name, float valueToSum) override {
+        Outbox::Record("facebook", name, {{"valueToSum", valueToSum}});
+    }
+
+    void LogPurchase(float amount, const std::string& currency,
+                     const std::map<std::string, std::string>& parameters) override {
+        Outbox::Record("facebook", "Purchase",
+                       {{"amount", amount}, {"currency", currency}, {"parameters", parameters}});
+    }
 
     Task<std::string> LogInWithReadPermissions(std::vector<std::string>) override {
         m_accessToken.reset();

@@ -1,11 +1,11 @@
 #include "platform/PlatformCatalog.h"
 
-#include "platform/SignInSheet.h"
+#include "platform/Sheet.h"
 
 namespace Tandrel {
 
 void AddPlatformTypes(Catalog& catalog) {
-    catalog.Add<Platform::SignInSheet>();
+    catalog.Add<Platform::Sheet>();
 }
 
 }  // namespace Tandrel

@@ -50,11 +50,7 @@ void ChapterTest::InstallBook() {
 }
 
 void ChapterTest::GoHome() {
-    if (Screens::ActiveIndex() < App::kHomeScreen) {
-        Step();
-        Account::AccountHandler::Instance()->Login("guest");
-        Tap("startButton");
-    }
+    if (Screens::ActiveIndex() < App::kHomeScreen) LaunchToHome();
     AwaitScreen(App::kHomeScreen);
 }
 

@@ -6,6 +6,7 @@
 #include <span>
 
 #include "core/app/SceneController.h"
+#include "core/app/ScreenIndex.h"
 #include "engine/runtime/Screens.h"
 #include "engine/runtime/Strings.h"
 
@@ -50,6 +51,18 @@ void GameTest::AwaitScreen(int index) {
         return Screens::ActiveIndex() == index && !App::SceneController::instance->isLoading;
     };
     StepUntil(isThere, fmt::format("screen {}", index));
+}
+
+void GameTest::LaunchToHome() {
+    const auto reachesStart = [this] {
+        for (const char* answer : {"consentAccept", "languageConfirm"}) {
+            if (CanTap(answer)) Game().Tap(answer);
+        }
+        return CanTap("startButton");
+    };
+    StepUntil(reachesStart, "the start button");
+    Tap("startButton");
+    AwaitScreen(App::kHomeScreen);
 }
 
 void GameTest::Tap(std::string_view target) {

@@ -30,6 +30,8 @@ protected:
     void StepUntil(const std::function<bool()>& condition, std::string_view what, double seconds = kPatience);
     /// Waits until that screen is active and the loading screen has gone.
     void AwaitScreen(int index);
+    /// From a launch to the home screen, answering the consent form and the language panel where they show.
+    void LaunchToHome();
     /// Waits until the target can be tapped, and taps it.
     void Tap(std::string_view target);
 

@@ -96,10 +96,13 @@ void AccountHandler::HoldLoginMethod(const std::string& platform) {
 
 Task<> AccountHandler::Fetch(Currency currency) {
     const std::string id = LoggedInId();
+    const int changesBefore = m_changeCounts[currency.resource];
     const auto reply =
         co_await ApiHandler::Configured().GetOne<WalletAmount>(fmt::format("users/{}/{}", id, currency.resource));
     if (!reply) throw std::runtime_error(fmt::format("The fetch of the {} got no reply", currency.resource));
-    SetBalance(id, currency, reply->amount, true);
+    // A change that was confirmed meanwhile may have reached the server after this fetch did.
+    const bool isOvertaken = user && m_changeCounts[currency.resource] != changesBefore;
+    SetBalance(id, currency, isOvertaken ? (*user).*currency.balance : reply->amount, true);
 }
 
 Task<bool> AccountHandler::Modify(Currency currency, int amount, std::string idempotencyKey) {
@@ -124,6 +127,7 @@ void AccountHandler::SetBalance(const std::string& userId, const Currency& curre
     // The player may have logged out while the request was on its way.
     if (!user || user->_id != userId) return;
     (*user).*currency.balance = amount;
+    if (!isFetch) ++m_changeCounts[currency.resource];
     Log::Guarded([&] { (this->*currency.onUpdated)(amount, isFetch); });
 }
 

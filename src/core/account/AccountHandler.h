@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -66,6 +67,8 @@ private:
     void SetBalance(const std::string& userId, const Currency& currency, int amount, bool isFetch);
 
     std::shared_ptr<LoginStrategy> m_loginStrategy;
+    /// How many changes of each currency the server has confirmed.
+    std::map<std::string, int> m_changeCounts;
 };
 
 }  // namespace Tandrel::Account

@@ -1,5 +1,6 @@
 #include "core/app/InternetManager.h"
 
+#include "core/account/LaunchLogin.h"
 #include "core/app/ScreenIndex.h"
 #include "engine/io/Application.h"
 #include "engine/runtime/Binder.h"
@@ -54,7 +55,7 @@ void InternetManager::ShowPopup() {
 Routine InternetManager::IERetry() {
     m_window->SetActive(false);
     co_await Seconds(kRetryDelay);
-    CheckInternetConnection(true);
+    if (CheckInternetConnection(true)) Account::LaunchLogin::Run();
 }
 
 }  // namespace Tandrel::App

@@ -12,6 +12,13 @@ inline constexpr std::string_view kIsBgmOn = "isBgmOn";
 inline constexpr std::string_view kIsSfxOn = "isSfxOn";
 inline constexpr std::string_view kCacheDate = "CACHE_DATE";
 inline constexpr std::string_view kBundleBooks = "AddressRecord_BookCount";
+/// Stored once the first run is over; its presence counts, not its value.
+inline constexpr std::string_view kIsFirstPlay = "ISFIRSTPLAY";
+inline constexpr std::string_view kFinishChapter1Once = "FinishChapter1Once";
+/// The settings pages' switches, and whether their defaults have been stored.
+inline constexpr std::string_view kEnableMusic = "EnableMusic";
+inline constexpr std::string_view kEnableSound = "EnableSound";
+inline constexpr std::string_view kSoundSettingAwake = "SoundSettingAwake";
 /// 1 once the account has been linked to a provider.
 inline constexpr std::string_view kIsRegister = "ISREGISTER";
 

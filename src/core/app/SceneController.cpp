@@ -28,10 +28,6 @@ void SceneController::BindFields(Binder& binder) {
     binder.Field("tipsText", tipsText);
 }
 
-void SceneController::ListOperations(Operations& operations) {
-    operations.Add("LoadNextScene", this, &SceneController::LoadNextScene);
-}
-
 void SceneController::OnCreate() {
     ClaimInstance("SceneLoader already exists, destory object");
 }

@@ -19,7 +19,6 @@ namespace Tandrel::App {
 class SceneController : public PlacedService<SceneController> {
 public:
     void BindFields(Binder& binder) override;
-    void ListOperations(Operations& operations) override;
     void OnCreate() override;
 
     /// Opens a job at progress 0 and gives its id. The loading screen is up when this returns.

@@ -12,12 +12,14 @@
 #include "engine/io/Files.h"
 #include "engine/runtime/Strings.h"
 #include "engine/runtime/Wait.h"
+#include "platform/Permissions.h"
 
 namespace Tandrel::Files {
 namespace {
 
 /// The last word of a fade-out line, which is registered like a name.
 constexpr std::string_view kFadeOutKey = "out";
+constexpr auto kStoragePermission = "android.permission.WRITE_EXTERNAL_STORAGE";
 constexpr std::size_t kFragmentTail = 4;
 
 /// Notes by which piece of its file's name a book's own bundle is found again when the book is cleared away.
@@ -66,6 +68,8 @@ void FileSystem::Forget(std::string_view relativeFilePath) {
 Task<std::string> FileSystem::Load(std::string url, std::string relativeFilePath) {
     try {
         const auto path = DataPath(relativeFilePath);
+        Platform::Permissions& permissions = Platform::Permissions::Current();
+        if (!permissions.IsGranted(kStoragePermission)) permissions.Request(kStoragePermission);
         if (auto bytes = Read(path)) {
             Log::Info("Found the text file in: {}", path.string());
             co_return std::move(*bytes);

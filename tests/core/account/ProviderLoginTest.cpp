@@ -8,7 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "platform/GoogleSignIn.h"
 #include "platform/Outages.h"
-#include "platform/SignInSheet.h"
+#include "platform/Sheet.h"
 #include "support/ServerTest.h"
 
 namespace Tandrel::Account {
@@ -27,7 +27,7 @@ protected:
         const Vec2 point = World::KeptRoot().Find(button)->GetComponent<RectTransform>()->ScreenRect().Center();
         Input::QueuePress(point);
         Input::QueueRelease(point);
-        StepUntil([] { return !World::Find<Platform::SignInSheet>(); });
+        StepUntil([] { return !World::Find<Platform::Sheet>(); });
         EXPECT_EQ(Clock::TimeScale(), 1);
         return Await(login);
     }

@@ -1,0 +1,39 @@
+#include "core/account/LaunchLogin.h"
+
+#include "core/account/AccountHandler.h"
+#include "core/account/StoredIdentity.h"
+#include "core/app/PreferenceKeys.h"
+#include "engine/io/Preferences.h"
+
+namespace Tandrel::Account::LaunchLogin {
+namespace {
+
+RunLocal<std::optional<Task<>>> attempt;
+
+Task<> Attempt() {
+    try {
+        const Ref<AccountHandler> account = AccountHandler::Instance();
+        if (account->user) co_return;
+        const bool hasIdentity = !StoredIdentity::Id().empty() && !StoredIdentity::Token().empty();
+        if (hasIdentity && Preferences::HasKey(App::Keys::kIsFirstPlay)) {
+            co_await account->ExpressLogin();
+        } else {
+            co_await account->Login("guest");
+        }
+    } catch (const std::exception& error) {
+        Log::Exception(error);
+    }
+}
+
+}  // namespace
+
+Task<> Run() {
+    if (!*attempt || (*attempt)->IsDone()) *attempt = Attempt();
+    return **attempt;
+}
+
+Task<> Settled() {
+    if (const auto running = *attempt) co_await *running;
+}
+
+}  // namespace Tandrel::Account::LaunchLogin

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <memory>
+
+#include "core/utility/PlacedService.h"
+#include "engine/runtime/Task.h"
+
+namespace Tandrel {
+class Button;
+}
+namespace Tandrel::Content {
+struct OfflineBook;
+}
+
+namespace Tandrel::App {
+
+/// Prepares a first run, which lasts until the player has played, bought or linked something: it brings a new guest's
+/// wallet down to its starting amounts and offers a first story. It comes with the home screen and lives from then on.
+class FirstPlayManager : public PlacedService<FirstPlayManager> {
+public:
+    /// Ends the first run, so that later launches keep this player.
+    static void SetNotFirstPlay();
+
+    void BindFields(Binder& binder) override;
+    void ListOperations(Operations& operations) override;
+    void OnCreate() override;
+
+    void OnClick_DisableOfflineBookBtn();
+
+    bool isFirstPlay = true;
+
+private:
+    Fire PrepareFirstRun();
+
+    Ref<Object> m_firstPlayUI;
+    Ref<Button> m_offlineBookBtn1;
+    Ref<Button> m_offlineBookBtn2;
+    Ref<Button> m_offlineBookBtn3;
+    std::shared_ptr<const Content::OfflineBook> offlineBook;
+};
+
+}  // namespace Tandrel::App
