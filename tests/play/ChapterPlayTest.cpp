@@ -98,7 +98,7 @@ TEST_P(WholeChapterTest, IsPlayedByTapsToItsEnd) {
     Read("What now?");
 
     Choose("Buy the house");
-    Tap("closeGemsBtn");
+    DismissRefusal();
     EXPECT_EQ(Gems(), gems);
     EXPECT_FALSE(Preferences::HasKey(m_book.id + "/Choice_door1"));
     EXPECT_TRUE(SeesText("What now?"));

@@ -97,6 +97,10 @@ void ChapterTest::Choose(std::string_view label) {
     StepUntil(tapIfOffered, label);
 }
 
+void ChapterTest::DismissRefusal() {
+    Tap("closeGemsBtn");
+}
+
 int ChapterTest::Line() const {
     return Story::StoryHandler::Existing()->plotIndex;
 }

@@ -34,6 +34,8 @@ protected:
     void Read(std::string_view text);
     /// Waits until the option or answer with this label can be tapped, and taps it.
     void Choose(std::string_view label);
+    /// Closes what a refused payment has opened.
+    void DismissRefusal();
 
     /// The story's position, and the positions of the lines executed since the test began.
     int Line() const;

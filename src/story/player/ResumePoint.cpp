@@ -64,6 +64,7 @@ private:
     }
 
     bool IsInChat(int line) const {
+        if (m_script.HasActor(line, "@messenger")) return false;
         for (int before = line - 1; before >= 0; --before) {
             if (!m_script.HasActor(before, "@messenger")) continue;
             if (Word(before, 0) == "texts") return true;
@@ -137,10 +138,10 @@ int LineBefore(const Script& script, int line) {
 
 int SoundStart(const Script& script, int wished, int saved) {
     const Routes routes(script);
-    const int start = routes.StartOfOffer(wished);
-    if (routes.LeadsTo(start, saved)) return start;
     // A chat that opens a branch saves the branch's marker.
-    return routes.IsMarker(saved) ? saved + 1 : routes.StartOfOffer(saved);
+    if (routes.IsMarker(saved) && saved + 1 < script.Size()) ++saved;
+    const int start = routes.StartOfOffer(wished);
+    return routes.LeadsTo(start, saved) ? start : routes.StartOfOffer(saved);
 }
 
 }  // namespace

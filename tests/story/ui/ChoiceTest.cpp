@@ -1,0 +1,164 @@
+#include "core/account/AccountHandler.h"
+#include "core/app/PreferenceKeys.h"
+#include "core/app/ScreenIndex.h"
+#include "engine/io/Preferences.h"
+#include "support/ChapterTest.h"
+#include "support/Interceptor.h"
+
+namespace Tandrel {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr std::string_view kSpend = "gems?action=spend";
+
+const std::string kOffer = R"(
+    @choice | creates a1 20 Paid
+    @choice | creates a2 0 Free
+    @choice | shows
+    @Choice | a1
+    @choice | creates b1 0 Inner
+    @choice | creates lost1 0 Lost
+    @choice | shows
+    @Choice | b1
+    Ben     | Inside.
+    @story  | ends
+    @Choice | a2
+    Ben     | Outside.
+)";
+
+/// The same offers in the choice window, and as the answers of a chat.
+class OfferTest : public ChapterTest, public testing::WithParamInterface<bool> {
+protected:
+    bool IsChat() const { return GetParam(); }
+    std::string KeyOf(const std::string& name) const {
+        return m_book.id + (IsChat() ? "/MessageChoice_" : "/Choice_") + name;
+    }
+
+    void PlayOffer() {
+        Play((IsChat() ? "@messenger | texts Ben" : "@tag | top") + kOffer);
+        OpenOffer();
+    }
+    void OpenOffer() {
+        if (IsChat()) Tap("m_inputfieldButton");
+        StepUntil([&] { return CanTap(IsChat() ? "choiceBtn" : "buyBtn"); }, "the offer");
+    }
+    void AwaitText(std::string_view text) {
+        StepUntil([&] { return SeesText(text); }, text);
+    }
+
+    Interceptor m_requests{*Game().LocalServer()};
+};
+
+TEST_P(OfferTest, NothingElseCanBeTappedWhileAPaymentIsOutstanding) {
+    PlayOffer();
+    const int gems = Gems();
+    m_requests.Hold(std::string(kSpend));
+    Choose("Paid");
+    for (float y = 300; y < 1920; y += 100) Game().TapAt({540, y});
+    EXPECT_EQ(Line(), 3);
+    EXPECT_FALSE(Preferences::HasKey(KeyOf("a1")));
+
+    m_requests.Clear();
+    StepUntil([&] { return Line() != 3; }, "the branch");
+    EXPECT_EQ(Gems(), gems - 20);
+    EXPECT_EQ(Preferences::GetInt(KeyOf("a1")), 1);
+}
+
+TEST_P(OfferTest, ABoughtOptionIsFreeAndItsBranchMayOpenWithAnotherOffer) {
+    Preferences::SetInt(KeyOf("a1"), 1);
+    PlayOffer();
+    EXPECT_TRUE(Sees(IsChat() ? "choicePaidoff" : "gemPaid"));
+    Choose("Paid");
+    StepSeconds(2);
+    EXPECT_FALSE(SeesText("Paid"));
+    EXPECT_EQ(SeesText("Choose your answer"), IsChat());
+
+    OpenOffer();
+    Choose("Inner");
+    AwaitText("Inside.");
+    EXPECT_EQ(m_requests.Count(kSpend), 0);
+}
+
+TEST_P(OfferTest, AnOptionWithoutAMarkerIsLoggedAndTheStoryMovesOn) {
+    PlayOffer();
+    Choose("Paid");
+    OpenOffer();
+    Choose("Lost");
+    AwaitText("Inside.");
+    EXPECT_TRUE(WasLogged("Plot[7]: there is no marker @Choice lost1"));
+}
+
+TEST_P(OfferTest, APaymentThatEndsWithAnErrorLeavesTheOptionsUsable) {
+    PlayOffer();
+    Account::AccountHandler::Instance()->user = nullptr;
+    Choose("Paid");
+    DismissRefusal();
+    Choose("Free");
+    AwaitText("Outside.");
+    EXPECT_FALSE(Preferences::HasKey(KeyOf("a1")));
+    EXPECT_EQ(Preferences::GetInt(KeyOf("a2")), 1);
+}
+
+TEST_P(OfferTest, APaymentConfirmedAfterTheReaderHasLeftIsKeptAndMovesNothing) {
+    PlayOffer();
+    m_requests.Hold(std::string(kSpend));
+    Choose("Paid");
+    Tap("settingsBtn");
+    Tap("backToHomeBtn");
+    StepUntil([&] { return !Sees("settingsBtn"); }, "the chapter to go");
+    m_requests.Clear();
+    AwaitScreen(App::kHomeScreen);
+
+    EXPECT_EQ(Preferences::GetInt(KeyOf("a1")), 1);
+    EXPECT_THAT(ExecutedLines(), ElementsAre(0, 1, 2, 3));
+    EXPECT_THAT(Exceptions(), testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Story, OfferTest, testing::Bool(),
+                         [](const auto& info) { return info.param ? "Chat" : "Window"; });
+
+using ChatTest = ChapterTest;
+
+TEST_F(ChatTest, ATapFinishesAMessageThenAdvancesButNotDuringAHold) {
+    Play(R"(
+        Narrator    | Before.
+        @messenger  | texts UNKNOWN
+        Ben         | A message long enough that typing it takes Ben a good two seconds or thereabouts.
+        @hold       | 2
+        @dialog box | sets to top
+        @messenger  | pings
+        Player      | Mine.
+        @messenger  | ends
+        Narrator    | After.
+    )");
+    Read("Before.");
+    StepSeconds(1);
+    EXPECT_EQ(TextOf("m_targetNameLabel"), "Unknown Number");
+    EXPECT_TRUE(Sees("m_jumpEffects"));
+    Tap("m_proceedButton");
+    StepSeconds(0.1);
+    EXPECT_TRUE(SeesText("thereabouts"));
+    EXPECT_FALSE(Sees("m_jumpEffects") || Sees("m_touchToContinue"));
+    EXPECT_EQ(Line(), 2);
+    StepSeconds(3);
+    EXPECT_TRUE(Sees("m_touchToContinue"));
+
+    for (int tap = 0; tap < 5; ++tap) Tap("m_proceedButton");
+    EXPECT_EQ(Line(), 3);
+    StepSeconds(3);
+    EXPECT_EQ(Line(), 4);
+    Tap("m_proceedButton");
+    EXPECT_TRUE(Sees("MessageRight"));
+
+    Game().SetPaused(true);
+    EXPECT_EQ(Preferences::GetInt(App::Keys::PlotOfChapter(m_book.id, 1)), 0) << "A chat is resumed from its start";
+    Game().SetPaused(false);
+    StepSeconds(0.1);
+    Tap("m_proceedButton");
+    AwaitLine("After.");
+    EXPECT_FALSE(Sees("UIPopupMessenger"));
+}
+
+}  // namespace
+}  // namespace Tandrel
