@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "core/app/Config.h"
+#include "core/app/FirstPlayManager.h"
 #include "core/app/ScreenIndex.h"
 #include "core/app/SystemController.h"
 #include "core/content/Book.h"
@@ -12,6 +13,7 @@
 #include "core/files/AddressDeleteManager.h"
 #include "engine/io/Resources.h"
 #include "engine/runtime/Screens.h"
+#include "shop/ads/AdMobManager.h"
 #include "story/player/ChapterScreen.h"
 
 namespace Tandrel::Drive {
@@ -59,6 +61,8 @@ void OpenChapter(Driver& driver, const std::string& bookId, int chapter) {
     }
     const auto story = FindStory(driver, bookId, chapter);
     FillReadingContext(bookId, *book, chapter);
+    App::FirstPlayManager::SetNotFirstPlay();
+    Ads::AdMobManager::instance->PreloadInterstitialAds();
     Story::OpenChapterScreen(bookId, story);
 }
 

@@ -7,8 +7,10 @@
 #include "core/app/SceneController.h"
 #include "core/app/ScreenIndex.h"
 #include "core/app/StoryPlayer.h"
+#include "core/content/BookId.h"
 #include "engine/io/Preferences.h"
 #include "engine/runtime/Screens.h"
+#include "engine/runtime/Strings.h"
 
 namespace Tandrel::App {
 
@@ -25,6 +27,11 @@ void SystemController::AssignBookID(std::string id) {
 int SystemController::GetChapterID() const {
     Log::Info("GetChapterID : {}", chapterID);
     return chapterID;
+}
+
+std::string SystemController::GetReportedBookName() const {
+    if (!Content::IsBuiltInBook(bookID)) return book_name;
+    return Contains(bookID, "Offline1") ? "Offline1" : "Offline2";
 }
 
 int SystemController::GetRecordPlotID(int chapter) const {

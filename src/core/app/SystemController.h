@@ -35,6 +35,8 @@ public:
     const std::string& GetBookAuthor() const { return book_author; }
     const std::string& GetBookInfo() const { return book_desc; }
     const std::string& GetBookName() const { return book_name; }
+    /// The book as analytics events name it: a built-in one by its id, any other by its title.
+    std::string GetReportedBookName() const;
     const std::vector<std::string>& GetBookHashtags() const { return book_hashtags; }
     Ref<Component> GetBookDetails() const { return uIBookDetails; }
     bool ReadShowBookDetails() const { return ShowBackHomeBookDetails; }

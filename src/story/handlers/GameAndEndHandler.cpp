@@ -5,6 +5,8 @@
 #include "engine/io/Preferences.h"
 #include "engine/runtime/Binder.h"
 #include "engine/ui/View.h"
+#include "shop/analytics/EventAnalyticsManager.h"
+#include "shop/analytics/FacebookAnalyticsManager.h"
 #include "story/handlers/IconHandler.h"
 #include "story/ui/UIPopupEndChapter.h"
 #include "story/ui/UIPopupWriterSpeech.h"
@@ -63,6 +65,9 @@ void GameAndEndHandler::ShowWriteSpeech() const {
 void GameAndEndHandler::CheckBookView() {
     const int chapter = SystemController::instance->GetChapterID();
     if (SavedLine(chapter) != 0) return;
+    const std::string book = SystemController::instance->GetReportedBookName();
+    Analytics::EventAnalyticsManager::instance->StartBookChapter(book, chapter);
+    Analytics::FacebookAnalyticsManager::instance->StartBookChapter(book, chapter);
 }
 
 }  // namespace Tandrel::Story

@@ -8,6 +8,7 @@
 #include "core/content/BookId.h"
 #include "engine/io/Preferences.h"
 #include "engine/runtime/Strings.h"
+#include "shop/ads/AdMobManager.h"
 #include "story/handlers/FlagHandler.h"
 #include "story/handlers/GameAndEndHandler.h"
 #include "story/player/CallSite.h"
@@ -137,6 +138,7 @@ void StoryHandler::ExecuteStoryCommand(const Plot& plot) {
     const std::vector<std::string> words = plot.Words();
     const std::string verb = ToLower(words[0]);
     if (verb == "ends") {
+        Ads::AdMobManager::instance->PreloadInterstitialAd(Ads::AdMobManager::kChapterEndPlacement);
         GameAndEndHandler::instance->ShowEndChapter();
     } else if (verb == "asks") {
         AskForName();

@@ -1,13 +1,29 @@
 #include "story/ui/ChoicePurchase.h"
 
+#include "core/app/SystemController.h"
 #include "engine/io/Preferences.h"
+#include "engine/runtime/Strings.h"
+#include "shop/analytics/EventAnalyticsManager.h"
 #include "story/ui/GemPayment.h"
 
 namespace Tandrel::Story {
+namespace {
+
+/// An option named "bake1" is number 1 of the group "bake".
+void Report(const Choice& choice) {
+    const App::SystemController& context = *App::SystemController::instance;
+    const std::string number = choice.name.empty() ? "" : Characters(choice.name).back();
+    const std::string group = choice.name.substr(0, choice.name.size() - number.size());
+    Analytics::EventAnalyticsManager::instance->PickChoice(context.GetReportedBookName(), context.GetChapterID(), group,
+                                                           number, choice.cost);
+}
+
+}  // namespace
 
 Task<bool> PurchaseChoice(Ref<Component> window, Choice choice, std::string key, Template packOffer) {
     if (!co_await GemPayment::Pay(window, choice.cost, packOffer)) co_return false;
     Preferences::SetInt(key, 1);
+    Report(choice);
     co_return static_cast<bool>(window);
 }
 

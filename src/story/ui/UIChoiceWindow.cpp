@@ -48,7 +48,7 @@ void UIChoiceWindow::OnCreate() {
 }
 
 void UIChoiceWindow::OnChoiceCreated(Choice choice) {
-    if (App::InternetManager::instance) App::InternetManager::instance->CheckInternetConnection(false);
+    App::InternetManager::instance->CheckInternetConnection(false);
     Log::Warning(" Get Choice name : {}", choice.name);
     Log::Warning(" Get Choice cost : {}", choice.cost);
 

@@ -1,6 +1,7 @@
 #include "story/ui/UIGameSettingPage.h"
 
 #include "core/app/AudioManager.h"
+#include "core/app/PreferenceKeys.h"
 #include "core/app/SceneController.h"
 #include "core/app/ScreenIndex.h"
 #include "core/app/SystemController.h"
@@ -45,13 +46,13 @@ void UIGameSettingPage::OnFirstFrame() {
 void UIGameSettingPage::ButtonToggleMusic(bool isEnableBGM) {
     AudioManager::instance->ToggleBGM(isEnableBGM);
     ShowSwitch(*enableMusicBtn, *disableMusicBtn, isEnableBGM);
-    Preferences::SetInt("EnableMusic", isEnableBGM);
+    Preferences::SetInt(App::Keys::kEnableMusic, isEnableBGM);
 }
 
 void UIGameSettingPage::ButtonToggleSFX(bool isEnableSFX) {
     AudioManager::instance->ToggleSFX(isEnableSFX);
     ShowSwitch(*enableSoundBtn, *disableSoundBtn, isEnableSFX);
-    Preferences::SetInt("EnableSound", isEnableSFX);
+    Preferences::SetInt(App::Keys::kEnableSound, isEnableSFX);
 }
 
 void UIGameSettingPage::OnClick_BackToHome() {

@@ -5,6 +5,10 @@
 #include "engine/runtime/Binder.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "shop/ads/AdMobManager.h"
+#include "shop/analytics/Adjust_Manager.h"
+#include "shop/analytics/EventAnalyticsManager.h"
+#include "shop/analytics/FacebookAnalyticsManager.h"
 
 namespace Tandrel::Story {
 namespace {
@@ -24,6 +28,15 @@ constexpr Wording kChapterComplete{"Gameplay_CompleteChapter", "Chapter Complete
                                    "Congratulations!\nLet's continue to the next chapter.", "Next Chapter"};
 constexpr Wording kBookComplete{"Gameplay_CompleteBook", "Book Completed",
                                 "We hope you enjoyed!\nReady to find your next romance?", "Home"};
+
+void ReportCompletion() {
+    const int chapter = SystemController::instance->GetChapterID();
+    const std::string book = SystemController::instance->GetReportedBookName();
+    Analytics::EventAnalyticsManager::instance->CompleteBookChapter(book, chapter);
+    Analytics::FacebookAnalyticsManager::instance->CompleteBookChapter(book, chapter);
+    Analytics::Adjust_Manager::instance->EngagedUser();
+    Analytics::FacebookAnalyticsManager::instance->EngagedUser();
+}
 
 }  // namespace
 
@@ -51,6 +64,8 @@ void UIPopupEndChapter::AssignPopupText() const {
 
 void UIPopupEndChapter::OnClick_ContinueButton() {
     SetActive(false);
+    ReportCompletion();
+    Ads::AdMobManager::instance->PlayInterstitialAD(Ads::AdMobManager::kChapterEndPlacement);
     SystemController::instance->SaveGameRecordAndLoadScene();
 }
 
