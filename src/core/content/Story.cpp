@@ -58,7 +58,7 @@ void Story::LoadPackagedScript(const std::string& path) {
 }
 
 void Story::SetScript(const std::string& text) {
-    plots = text.empty() ? std::nullopt : JsonReader::Parse<std::optional<std::vector<Plot>>>(text);
+    plots = text.empty() ? std::nullopt : JsonReader::ParseRecords<Plot>(text);
 }
 
 }  // namespace Tandrel::Content

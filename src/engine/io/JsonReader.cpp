@@ -8,10 +8,15 @@
 namespace Tandrel {
 
 // Copying or printing a parsed value recurses, and a deeply nested one would overflow the stack; nothing here does.
-void JsonReader::Visit(std::string_view text, const std::function<void(const JsonReader&)>& visit) {
+void JsonReader::Visit(std::string_view text, const Visitor& visit, const Visitor& takeObject) {
+    const auto keeps = [&](int depth, nlohmann::json::parse_event_t event, const nlohmann::json& value) {
+        if (depth != 1 || event != nlohmann::json::parse_event_t::object_end) return true;
+        takeObject(JsonReader(value, {}));
+        return false;
+    };
     nlohmann::json root;
     try {
-        root = nlohmann::json::parse(text);
+        root = takeObject ? nlohmann::json::parse(text, keeps) : nlohmann::json::parse(text);
     } catch (const nlohmann::json::parse_error& error) {
         throw JsonError(fmt::format("The text is not JSON at byte {}", error.byte));
     } catch (const nlohmann::json::out_of_range&) {
@@ -59,7 +64,7 @@ const nlohmann::json* JsonReader::Find(std::string_view key) const {
     return member == m_value.end() || member->is_null() ? nullptr : &*member;
 }
 
-void JsonReader::ForEachItem(const std::function<void(const JsonReader&)>& visit) const {
+void JsonReader::ForEachItem(const Visitor& visit) const {
     Expect(m_value.is_array(), "a list");
     for (const auto& item : m_value) {
         if (!item.is_null()) visit(JsonReader(item, m_key));

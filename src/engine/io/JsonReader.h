@@ -29,6 +29,17 @@ public:
         return value;
     }
 
+    /// The same for a long list of records, or null. It holds the JSON of only one record at a time.
+    template <class Record>
+    static std::optional<std::vector<Record>> ParseRecords(std::string_view text) {
+        std::vector<Record> records;
+        std::optional<std::vector<Record>> rest;
+        Visit(
+            text, [&](const JsonReader& root) { root.Read(rest); },
+            [&](const JsonReader& item) { item.Read(records.emplace_back()); });
+        return rest ? std::optional(std::move(records)) : std::nullopt;
+    }
+
     template <class T>
     void Field(std::string_view key, T& value) const {
         if (const nlohmann::json* member = Find(key)) JsonReader(*member, key).Read(value);
@@ -40,7 +51,10 @@ public:
 private:
     JsonReader(const nlohmann::json& value, std::string_view key) : m_value(value), m_key(key) {}
 
-    static void Visit(std::string_view text, const std::function<void(const JsonReader&)>& visit);
+    using Visitor = std::function<void(const JsonReader&)>;
+
+    /// With `takeObject`, the objects right under the root go there as they are parsed, and `visit` gets what is left.
+    static void Visit(std::string_view text, const Visitor& visit, const Visitor& takeObject = nullptr);
 
     void Read(bool& value) const;
     void Read(int& value) const;
@@ -72,7 +86,7 @@ private:
     }
 
     const nlohmann::json* Find(std::string_view key) const;
-    void ForEachItem(const std::function<void(const JsonReader&)>& visit) const;
+    void ForEachItem(const Visitor& visit) const;
     bool IsNull() const;
     void ExpectObject() const;
     void Expect(bool isRight, std::string_view kind) const;

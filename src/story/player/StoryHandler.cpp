@@ -49,7 +49,7 @@ void StoryHandler::JumpTo(int plotId, Caller caller) {
 
 void StoryHandler::JumpPastTag(std::string_view label, Caller caller) {
     const Plot* tag = FindPlot("@Tag", label, 0);
-    if (!tag) throw std::runtime_error(fmt::format("Plot[{}]: there is no @tag {}", plotIndex, label));
+    if (!tag) throw std::runtime_error(fmt::format("there is no @tag {}", label));
     JumpTo(tag->id + 1, caller);
 }
 
@@ -115,10 +115,12 @@ void StoryHandler::Execute(Caller caller) {
     const auto orEmpty = [](const std::optional<std::string>& field) { return field ? std::string_view(*field) : ""; };
     Log::Info("[Plot {}] {}: {}\n{}", plot.id, orEmpty(plot.Actor), orEmpty(plot.Line), CallSite(caller));
     ++m_depth;
-    Log::Guarded([&] {
+    try {
         onPlotExecute(plot);
         OnPlotExecute(plot);
-    });
+    } catch (const std::exception& error) {
+        Log::Write(Log::Level::Exception, fmt::format("Plot[{}]: {}", plot.id, error.what()));
+    }
     --m_depth;
 }
 

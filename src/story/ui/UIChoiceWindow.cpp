@@ -90,15 +90,17 @@ void UIChoiceWindow::AlignChoiceBox(bool isNarrator) const {
 }
 
 Fire UIChoiceWindow::OnClickChoice(Choice choice, Ref<UIChoice> option) {
-    option->buyBtn->interactable = choice.cost <= 0;
+    option->buyBtn->interactable = false;
     SetOptionsUsable(false);
     const std::string key = Keys::TakenChoice(StoryHandler::Of(*this)->bookId, choice.name);
     const bool isTaken = co_await PurchaseChoice(this, choice, key, iappackPopup);
     // The branch's first line may want the stage for someone else.
     if (isTaken) co_await Until([this] { return !m_isPlayerEntering; });
     if (!IsAlive()) co_return;
-    option->buyBtn->interactable = true;
-    if (!isTaken) co_return SetOptionsUsable(true);
+    if (!isTaken) {
+        option->buyBtn->interactable = true;
+        co_return SetOptionsUsable(true);
+    }
 
     m_uICharDialogWindow->Hide();
     m_uINarratorDialogWindow->Hide();
