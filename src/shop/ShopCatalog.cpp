@@ -11,6 +11,7 @@
 #include "shop/analytics/FirebaseManager.h"
 #include "shop/store/ParticleController.h"
 #include "shop/store/RewardTarget.h"
+#include "shop/store/UIShop.h"
 
 namespace Tandrel {
 
@@ -22,7 +23,7 @@ void AddShopTypes(Catalog& catalog) {
     catalog.Add<AD_Manager, AdMobManager, AppLovinManager, UIPopupAdLoadFailed>();
     catalog.Add<Adjust_Manager, AppNotificationManager, EventAnalyticsManager, FacebookAnalyticsManager,
                 FirebaseManager>();
-    catalog.Add<ParticleController, RewardTarget>();
+    catalog.Add<ParticleController, RewardTarget, UIShop>();
 }
 
 }  // namespace Tandrel

@@ -36,4 +36,9 @@ inline std::string PlotOfChapter(const std::string& bookId, int chapter) {
     return bookId + "_Plot_Chapter_" + std::to_string(chapter);
 }
 
+/// There from the moment that a chapter's ticket is confirmed until the chapter is finished or restarted.
+inline std::string PaidChapter(const std::string& bookId, int chapter) {
+    return bookId + "_Ticket_Chapter_" + std::to_string(chapter);
+}
+
 }  // namespace Tandrel::App::Keys

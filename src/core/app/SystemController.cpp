@@ -45,6 +45,7 @@ void SystemController::ResetRecordPlotID() {
     const std::string key = Keys::PlotOfChapter(bookID, GetChapterID());
     Log::Info("ResetRecordPlotID : {} Plot ID : 0", key);
     Preferences::SetInt(key, 0);
+    Preferences::DeleteKey(Keys::PaidChapter(bookID, chapterID));
     RefreshDetails(1);
 }
 
@@ -53,6 +54,7 @@ void SystemController::ClearRecordPlotID() {
         const std::string key = Keys::PlotOfChapter(bookID, chapter);
         Log::Warning("ClearRecordPlotID : {} Plot ID : 0", key);
         Preferences::SetInt(key, 0);
+        Preferences::DeleteKey(Keys::PaidChapter(bookID, chapter));
     }
     chapterID = 1;
     Preferences::SetInt(Keys::ChapterIndex(bookID), chapterID);
@@ -66,6 +68,7 @@ void SystemController::DebugAssignChapterID(int chapter) {
 
 void SystemController::SaveGameRecordAndLoadScene() {
     m_doneStory = true;
+    Preferences::DeleteKey(Keys::PaidChapter(bookID, chapterID));
     const int next = std::min(chapterID + 1, maxhapterID);
     Preferences::SetInt(Keys::ChapterIndex(bookID), next);
     Log::Info(" Save Game Chapter Record : {} : {}", Keys::ChapterIndex(bookID), next);

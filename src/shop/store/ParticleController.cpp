@@ -32,6 +32,16 @@ void ParticleController::ShowGetCoinEffect(int particleCount) {
     m_coins.Show(std::clamp(static_cast<float>(particleCount) + 1, 0.f, kHighestCoinRate));
 }
 
+bool ParticleController::IsPlaying(RewardTarget::Currency currency) const {
+    const Burst& burst = BurstOf(currency);
+    return burst.effect->IsPlaying() || burst.lastParticleCount > 0;
+}
+
+const ParticleController::Burst& ParticleController::BurstOf(RewardTarget::Currency currency) const {
+    if (currency == m_gems.currency) return m_gems;
+    return currency == m_tickets.currency ? m_tickets : m_coins;
+}
+
 void ParticleController::Burst::Show(float rate) const {
     effect->rate = rate;
     if (!effect->IsPlaying()) effect->Play();

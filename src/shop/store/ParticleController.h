@@ -25,6 +25,9 @@ public:
     bool IsGetGemEffectArriveEndPoint() const { return m_gems.hasArrived; }
     bool IsGetTicketEffectArriveEndPoint() const { return m_tickets.hasArrived; }
     bool IsGetCoinEffectArriveEndPoint() const { return m_coins.hasArrived; }
+    bool HasArrived(RewardTarget::Currency currency) const { return BurstOf(currency).hasArrived; }
+    /// Whether the burst is emitting, or still has particles on their way.
+    bool IsPlaying(RewardTarget::Currency currency) const;
 
 private:
     struct Burst {
@@ -36,6 +39,8 @@ private:
         int lastParticleCount = 0;
         bool hasArrived = false;
     };
+
+    const Burst& BurstOf(RewardTarget::Currency currency) const;
 
     Burst m_gems{RewardTarget::Currency::Gems};
     Burst m_tickets{RewardTarget::Currency::Tickets};

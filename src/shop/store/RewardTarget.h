@@ -15,6 +15,8 @@ public:
     void BindFields(Binder& binder) override;
     void OnShow() override;
 
+    Currency GetCurrency() const { return m_currency; }
+
 private:
     Currency m_currency = Currency::Gems;
 };

@@ -5,6 +5,7 @@
 #include "engine/runtime/Binder.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "library/UIMainScreen.h"
 #include "shop/ads/AdMobManager.h"
 #include "shop/analytics/Adjust_Manager.h"
 #include "shop/analytics/EventAnalyticsManager.h"
@@ -66,7 +67,7 @@ void UIPopupEndChapter::OnClick_ContinueButton() {
     SetActive(false);
     ReportCompletion();
     Ads::AdMobManager::instance->PlayInterstitialAD(Ads::AdMobManager::kChapterEndPlacement);
-    SystemController::instance->SaveGameRecordAndLoadScene();
+    Library::UIMainScreen::ReturnHomeAfterChapter();
 }
 
 }  // namespace Tandrel::Story

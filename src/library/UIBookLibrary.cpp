@@ -1,0 +1,36 @@
+#include "library/UIBookLibrary.h"
+
+#include "engine/runtime/Binder.h"
+#include "engine/ui/Text.h"
+#include "library/UIBook.h"
+
+namespace Tandrel::Library {
+
+void UIBookLibrary::BindFields(Binder& binder) {
+    m_strip.BindFields(binder);
+    binder.Field("m_categoryLabel", m_categoryLabel);
+}
+
+void UIBookLibrary::Init(DocumentPtr library) {
+    UIDocument::Init(std::move(library));
+    m_categoryLabel->SetText(BookStrip::TitleOf(*document()));
+    Fill();
+}
+
+Fire UIBookLibrary::Fill() {
+    const BookStrip::Books books = co_await BookStrip::FetchBooks(document()->books);
+    if (IsBeingDestroyed()) co_return;
+
+    for (const auto& book : books) {
+        const Ref<UIBook> card = m_strip.AddCard(book);
+        card->UseBookLibraryCover(book);
+        card->BookStatus(*book);
+        card->onClick.Add(this, &UIBookLibrary::OnClick);
+    }
+}
+
+void UIBookLibrary::OnClick(Ref<UIDocument<Content::Book>> card) const {
+    m_strip.OpenDetails(card->document(), BookOpener::Unpublished::StaysClosed);
+}
+
+}  // namespace Tandrel::Library
