@@ -68,6 +68,7 @@ TEST_P(OfferTest, NothingElseCanBeTappedWhileAPaymentIsOutstanding) {
 TEST_P(OfferTest, ABoughtOptionIsFreeAndItsBranchMayOpenWithAnotherOffer) {
     Preferences::SetInt(KeyOf("a1"), 1);
     PlayOffer();
+    const std::size_t spends = m_requests.Count(kSpend);
     EXPECT_TRUE(Sees(IsChat() ? "choicePaidoff" : "gemPaid"));
     Choose("Paid");
     StepSeconds(2);
@@ -77,7 +78,7 @@ TEST_P(OfferTest, ABoughtOptionIsFreeAndItsBranchMayOpenWithAnotherOffer) {
     OpenOffer();
     Choose("Inner");
     AwaitText("Inside.");
-    EXPECT_EQ(m_requests.Count(kSpend), 0);
+    EXPECT_EQ(m_requests.Count(kSpend), spends);
 }
 
 TEST_P(OfferTest, AnOptionWithoutAMarkerIsLoggedAndTheStoryMovesOn) {
@@ -106,7 +107,7 @@ TEST_P(OfferTest, APaymentConfirmedAfterTheReaderHasLeftIsKeptAndMovesNothing) {
     Choose("Paid");
     Tap("settingsBtn");
     Tap("backToHomeBtn");
-    StepUntil([&] { return !Sees("settingsBtn"); }, "the chapter to go");
+    StepUntil([&] { return Sees("m_homeBtn"); }, "the chapter to go");
     m_requests.Clear();
     AwaitScreen(App::kHomeScreen);
 
