@@ -5,6 +5,8 @@
 #include <ranges>
 #include <span>
 
+#include <nlohmann/json.hpp>
+
 #include "core/app/SceneController.h"
 #include "core/app/ScreenIndex.h"
 #include "engine/runtime/Screens.h"
@@ -85,6 +87,14 @@ std::string GameTest::TextOf(std::string_view target) {
         if (seen.Matches(target) && seen.Label()) return *seen.Label();
     }
     throw std::runtime_error(fmt::format("No visible label is called {}", target));
+}
+
+std::vector<std::string> GameTest::TakeEventNames() {
+    std::vector<std::string> names;
+    for (const nlohmann::json& event : Game().TakeEvents()) {
+        names.push_back(event["service"].get<std::string>() + " " + event["name"].get<std::string>());
+    }
+    return names;
 }
 
 const std::vector<Drive::LogLine>& GameTest::LogLines() {

@@ -42,6 +42,9 @@ protected:
     /// The label of the topmost visible object that matches. Throws when there is none.
     std::string TextOf(std::string_view target);
 
+    /// What went to outside services since the last time, each as "service name".
+    std::vector<std::string> TakeEventNames();
+
     /// Everything logged since the test began.
     const std::vector<Drive::LogLine>& LogLines();
     bool WasLogged(std::string_view text);
