@@ -7,6 +7,8 @@
 #include <mutex>
 
 #include <SDL.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "engine/audio/OggStream.h"
 #include "engine/runtime/Log.h"
@@ -97,6 +99,23 @@ struct Mixer {
 
 RunLocal<Mixer> mixer;
 
+/// Shuts the terminal for as long as it lives. The system's sound libraries complain there of every device they miss.
+class QuietTerminal {
+public:
+    QuietTerminal() {
+        const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+        dup2(nowhere, STDERR_FILENO);
+        close(nowhere);
+    }
+    ~QuietTerminal() {
+        dup2(m_terminal, STDERR_FILENO);
+        close(m_terminal);
+    }
+
+private:
+    int m_terminal = dup(STDERR_FILENO);
+};
+
 }  // namespace
 
 float Volume(MixerGroup group) {
@@ -117,7 +136,9 @@ void OpenDevice() {
                                .samples = kDeviceBufferSamples,
                                .callback = fill,
                                .userdata = &*mixer};
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) mixer->device = SDL_OpenAudioDevice(nullptr, 0, &format, nullptr, 0);
+    if (const QuietTerminal quiet; SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+        mixer->device = SDL_OpenAudioDevice(nullptr, 0, &format, nullptr, 0);
+    }
     if (!mixer->device) return Log::Warning("No sound device, so the game runs silently: {}", SDL_GetError());
     mixer->isOpen = true;
     SDL_PauseAudioDevice(mixer->device, 0);
