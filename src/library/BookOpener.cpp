@@ -67,7 +67,7 @@ Task<std::shared_ptr<Content::Book>> BookOpener::FetchBook(std::string id) {
     co_return nullptr;
 }
 
-void BookOpener::AssignReadingContext(const Content::Book& book) {
+void BookOpener::AssignReadingContext(const Content::BookInfo& book) {
     AssignBlurb(book);
     SystemController::instance->AssignBookName(book.title);
     SystemController::instance->AssignBookHashtags(book.hashtags);

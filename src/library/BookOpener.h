@@ -10,6 +10,7 @@
 
 namespace Tandrel::Content {
 class Book;
+struct BookInfo;
 class ChapterList;
 struct OfflineBook;
 }  // namespace Tandrel::Content
@@ -28,7 +29,7 @@ public:
     /// The book with its category and status, or null when it cannot be had.
     static Task<std::shared_ptr<Content::Book>> FetchBook(std::string id);
     /// Gives the reading context the book's title, description, author and hashtags.
-    static void AssignReadingContext(const Content::Book& book);
+    static void AssignReadingContext(const Content::BookInfo& book);
     /// Fills a new pop-up and the reading context, and leaves it to the caller to show the pop-up.
     static Ref<UIBookDetails> Prepare(const Content::OfflineBook& book);
 

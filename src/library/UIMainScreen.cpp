@@ -32,7 +32,10 @@ bool HasFinishedAChapter() {
 }  // namespace
 
 void UIMainScreen::ReturnHomeAfterChapter() {
-    if (instance && !HasFinishedAChapter()) instance->firstTimeToHome = true;
+    if (instance && !HasFinishedAChapter()) {
+        Log::Info("FinishChapter1Once value: not");
+        instance->firstTimeToHome = true;
+    }
     App::SystemController::instance->SaveGameRecordAndLoadScene();
 }
 
@@ -85,6 +88,14 @@ void UIMainScreen::OnCreate() {
     account->onGemsUpdated.Add(m_gemCounter.Get(), &BouncingCounter::Show);
     account->onTicketsUpdated.Add(m_ticketCounter.Get(), &BouncingCounter::Show);
     account->onCoinUpdated.Add(m_coinCounter.Get(), &BouncingCounter::Show);
+    // For a login that comes too late for the wallet's fetch.
+    account->onLoggedIn.Add(this, &UIMainScreen::ShowWallet);
+}
+
+void UIMainScreen::ShowWallet(const Account::User& user) const {
+    m_gemCounter->Show(user.gems, true);
+    m_ticketCounter->Show(user.tickets, true);
+    m_coinCounter->Show(user.coins, true);
 }
 
 void UIMainScreen::BindButtons() {

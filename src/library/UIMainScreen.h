@@ -11,6 +11,10 @@ class Button;
 class Text;
 }  // namespace Tandrel
 
+namespace Tandrel::Account {
+struct User;
+}
+
 namespace Tandrel::Store {
 class UIShop;
 }
@@ -54,6 +58,7 @@ private:
 
     void BindButtons();
     Fire InitSetUp();
+    void ShowWallet(const Account::User& user) const;
     void BackHomeBookDetail();
     void ShowInHouseAd();
 
