@@ -2,20 +2,27 @@
 
 #include "story/handlers/BackgroundHandler.h"
 #include "story/handlers/BgmHandler.h"
+#include "story/handlers/CameraHandler.h"
 #include "story/handlers/CharacterStyleHandler.h"
 #include "story/handlers/CharactersHandler.h"
 #include "story/handlers/ChoiceHandler.h"
+#include "story/handlers/ComicTextBoxHandler.h"
 #include "story/handlers/DebugWindow.h"
 #include "story/handlers/DialogHandler.h"
+#include "story/handlers/FadingSource.h"
 #include "story/handlers/FlagHandler.h"
 #include "story/handlers/GameAndEndHandler.h"
+#include "story/handlers/HeadPhoneTextBoxHandler.h"
 #include "story/handlers/IconHandler.h"
 #include "story/handlers/MessengerHandler.h"
+#include "story/handlers/ParticleVfxHandler.h"
 #include "story/handlers/PhoneCallHandler.h"
+#include "story/handlers/PrologueHandler.h"
 #include "story/handlers/RequisiteHandler.h"
 #include "story/handlers/SfxHandler.h"
 #include "story/handlers/StyleJumperHandler.h"
 #include "story/handlers/TimingHandler.h"
+#include "story/handlers/TipsHandler.h"
 #include "story/handlers/VfxHandler.h"
 #include "story/player/StoryHandler.h"
 #include "story/ui/DebugSkipBtn.h"
@@ -49,6 +56,8 @@ void AddStoryTypes(Catalog& catalog) {
 
     catalog.Add<BackgroundHandler, BgmHandler, IconHandler, RequisiteHandler, SfxHandler, VfxHandler>();
     catalog.Add<CharactersHandler, CharacterStyleHandler, UICharacterStyleWindow>();
+    catalog.Add<CameraHandler, FadingSource, ParticleVfxHandler>();
+    catalog.Add<ComicTextBoxHandler, HeadPhoneTextBoxHandler, PrologueHandler, TipsHandler>();
 }
 
 }  // namespace Tandrel

@@ -1,5 +1,7 @@
 #include "bake/AssetLibrary.h"
 
+#include <sstream>
+
 #include <pugixml.hpp>
 
 #include "bake/FigureBaker.h"
@@ -52,11 +54,14 @@ FileSet AssetLibrary::Clip(const std::string& name, const std::string& path) con
 
     pugi::xml_document clip;
     if (const auto result = clip.load_file(file.c_str()); !result) throw BakeError(file, result.description());
-    for (const auto& attribute : clip.select_nodes("//@*")) {
-        const std::string picture = attribute.attribute().value();
-        const std::string beside = fs::path(path).replace_filename(picture);
-        files.merge(Background(picture, beside));
-        files.merge(Prop(picture, beside));
+    for (const auto& track : clip.select_nodes("//Track[@property='sprite']")) {
+        std::istringstream keys(track.node().attribute("keys").value());
+        for (std::string key; keys >> key;) {
+            const std::string picture = key.substr(key.find(':') + 1);
+            const std::string beside = fs::path(path).replace_filename(picture);
+            files.merge(Background(picture, beside));
+            files.merge(Prop(picture, beside));
+        }
     }
     return files;
 }

@@ -1,5 +1,7 @@
 #include "engine/graphics/Camera.h"
 
+#include <glm/common.hpp>
+
 #include "engine/io/Application.h"
 #include "engine/runtime/Binder.h"
 
@@ -28,6 +30,7 @@ Affine Camera::ViewOf(const Ref<Camera>& camera) {
 void Camera::BindFields(Binder& binder) {
     binder.Field("orthographicSize", orthographicSize);
     binder.Field("main", m_isMain);
+    if (binder.Has("bounds")) binder.Field("bounds", m_bounds.emplace());
 }
 
 void Camera::OnShow() {
@@ -35,7 +38,11 @@ void Camera::OnShow() {
 }
 
 Affine Camera::View() const {
-    return ViewFrom(Owner().WorldPosition(), orthographicSize);
+    const Vec2 center = Owner().WorldPosition();
+    if (!m_bounds) return ViewFrom(center, orthographicSize);
+    const Vec2 halfView = Application::ScreenSize() / Application::ScreenSize().y * orthographicSize;
+    const Vec2 room = glm::max(*m_bounds / 2.f - halfView, 0.f);
+    return ViewFrom(glm::clamp(center, -room, room), orthographicSize);
 }
 
 Vec2 Camera::WorldToScreen(Vec2 worldPoint) const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/runtime/Component.h"
 
 namespace Tandrel {
@@ -27,6 +29,8 @@ private:
     Affine View() const;
 
     bool m_isMain = true;
+    /// The size of an area around the origin that the view does not leave, wherever the object goes.
+    std::optional<Vec2> m_bounds;
 };
 
 }  // namespace Tandrel

@@ -9,6 +9,7 @@
 
 #include "core/files/FileSystem.h"
 #include "engine/io/AssetDelivery.h"
+#include "engine/io/Resources.h"
 #include "engine/runtime/Log.h"
 #include "engine/runtime/Strings.h"
 #include "story/player/StoryHandler.h"
@@ -51,6 +52,22 @@ public:
     }
 
 protected:
+    /// The asset that a line names: a built-in book's from its packaged folder, any other's from its bundles. Null when
+    /// there is none, or it cannot be loaded.
+    Task<std::shared_ptr<const TAssetType>> FindAsset(std::string name, std::string packagedFolder) {
+        try {
+            if (!IsOnline()) co_return Resources::Load<TAssetType>(packagedFolder + name);
+            if (const auto record = co_await Get(name)) co_return record->asset;
+        } catch (const std::exception& error) {
+            Log::Error("{} could not be loaded: {}", name, error.what());
+        }
+        co_return nullptr;
+    }
+
+    /// These two throw once the chapter is gone.
+    bool IsOnline() const { return !StoryHandler::Of(*this)->IsBuiltIn(); }
+    const std::string& BookId() const { return StoryHandler::Of(*this)->bookId; }
+
     /// Stores what was loaded, which is null after a failure.
     virtual void CreateAsset(TAssetObj& obj, std::shared_ptr<const TAssetType> asset) = 0;
     virtual void OnPlotExecute(const Plot& plot) = 0;

@@ -5,16 +5,28 @@
 
 namespace Tandrel::Story {
 
+class FadingSource;
+
 struct Bgm : AddressableAsset<AudioClip> {};
 
-/// The chapter's music.
+/// Starts, stops and fades the music for "@bgm" lines, none of which waits for its fade. It lives with the chapter
+/// screen.
 class BgmHandler : public AddressableAssetHandler<BgmHandler, Bgm, AudioClip> {
 public:
-    Task<> ReadOldRecord(std::string) { co_return; }
+    void BindFields(Binder& binder) override;
+
+    /// Starts a resumed chapter's music.
+    Task<> ReadOldRecord(std::string _bgm);
 
 private:
-    void CreateAsset(Bgm& obj, std::shared_ptr<const AudioClip> asset) override { obj.asset = asset; }
-    void OnPlotExecute(const Plot&) override {}
+    void CreateAsset(Bgm& obj, AudioClipPtr asset) override { obj.asset = std::move(asset); }
+    void OnPlotExecute(const Plot& plot) override;
+    Task<> ExecuteCommand(Plot plot);
+    Task<> Play(std::string name);
+    Task<> FadeInBgm(std::string name);
+    Task<AudioClipPtr> FindTrack(std::string name);
+
+    Ref<FadingSource> m_camAudioSource;
 };
 
 }  // namespace Tandrel::Story

@@ -7,16 +7,20 @@ namespace Tandrel::Story {
 
 struct PhoneCallIcon : AddressableAsset<Sprite> {};
 
-/// The chapter's portraits for calls and chats.
+/// Loads the portraits that "@icon" lines name, for calls and chats. It lives with the chapter screen.
 class IconHandler : public AddressableAssetHandler<IconHandler, PhoneCallIcon, Sprite> {
 public:
-    Task<> LoadIconImage(std::string) { co_return; }
+    /// A name with "player" in it is the heroine's portrait, and any other the other party's. Gives false, and changes
+    /// nothing, when there is no such picture.
+    Task<bool> LoadIconImage(std::string _filename);
 
     SpritePtr icon;
+    SpritePtr icon_player;
 
 private:
-    void CreateAsset(PhoneCallIcon& obj, std::shared_ptr<const Sprite> asset) override { obj.asset = asset; }
-    void OnPlotExecute(const Plot&) override {}
+    void CreateAsset(PhoneCallIcon& obj, SpritePtr asset) override { obj.asset = std::move(asset); }
+    void OnPlotExecute(const Plot& plot) override;
+    Task<> ExecuteCommand(Plot plot);
 };
 
 }  // namespace Tandrel::Story

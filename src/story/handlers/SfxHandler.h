@@ -5,13 +5,22 @@
 
 namespace Tandrel::Story {
 
+class FadingSource;
+
 struct Sfx : AddressableAsset<AudioClip> {};
 
-/// The chapter's sounds.
+/// Plays the sounds of "@sfx" lines, one at a time, while the reader has sounds switched on. It lives with the chapter
+/// screen.
 class SfxHandler : public AddressableAssetHandler<SfxHandler, Sfx, AudioClip> {
+public:
+    void BindFields(Binder& binder) override;
+
 private:
-    void CreateAsset(Sfx& obj, std::shared_ptr<const AudioClip> asset) override { obj.asset = asset; }
-    void OnPlotExecute(const Plot&) override {}
+    void CreateAsset(Sfx& obj, AudioClipPtr asset) override { obj.asset = std::move(asset); }
+    void OnPlotExecute(const Plot& plot) override;
+    Task<> ExecuteCommand(Plot plot);
+
+    Ref<FadingSource> m_camAudioSource;
 };
 
 }  // namespace Tandrel::Story

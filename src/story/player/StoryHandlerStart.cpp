@@ -28,27 +28,6 @@ using App::SceneController;
 
 constexpr float kStartProgress = 0.25f;
 
-struct Look {
-    int skinColor;
-    int hair;
-    int clothes;
-};
-
-Look StoredLook(const std::string& bookId) {
-    const Look look{Preferences::GetInt(Keys::PlayerSkinColor(bookId)), Preferences::GetInt(Keys::PlayerHair(bookId)),
-                    Preferences::GetInt(Keys::PlayerClothes(bookId))};
-    Log::Info("Load SkinColorNumber : {}", look.skinColor);
-    Log::Info("Load HairNumber : {}", look.hair);
-    Log::Info("Load ClothesNumber : {}", look.clothes);
-    return look;
-}
-
-Task<> Dress(Ref<CharactersHandler> characters, std::shared_ptr<Character> character, Look look) {
-    co_await characters->ChangeSkinColor(character, look.skinColor);
-    co_await characters->ChangeHair(character, look.hair);
-    co_await characters->ChangeClothes(character, look.clothes, false);
-}
-
 template <class Handler>
 Task<> Restore(Ref<Handler> handler, std::string_view what, std::string name) {
     if (name.empty() || !handler) co_return;
@@ -196,8 +175,8 @@ Fire StoryHandler::LoadCharacterRecord() {
     const bool wasOnStage = characters->playerCharacter != nullptr;
     co_await characters->LoadRecordCharacter(std::string(kPlayer));
     const auto player = characters->playerCharacter;
-    const Look look = StoredLook(bookId);
-    if (player) co_await Dress(characters, player, look);
+    const CharactersHandler::Look look = characters->LoadLook(Log::Level::Info);
+    if (player) co_await characters->Dress(player, look);
     if (!wasOnStage) co_await characters->SuperHideCharacter(player);
 
     for (const std::string& key : {Keys::IconPlayer(bookId), Keys::Icon(bookId)}) {
@@ -210,7 +189,7 @@ Fire StoryHandler::LoadCharacterRecord() {
     co_await characters->LoadRecordCharacter(otherName);
     const auto other = co_await characters->GetAnyCharacter(otherName);
     if (!wasOnStage) co_await characters->SuperHideCharacter(other);
-    if (other) co_await Dress(characters, other, look);
+    if (other) co_await characters->Dress(other, look);
 }
 
 Fire StoryHandler::LoadBackgoundRecord(int num) {

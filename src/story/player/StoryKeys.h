@@ -36,6 +36,21 @@ inline std::string PlayerClothes(const std::string& bookId) {
     return bookId + "/PlayerClothes";
 }
 
+/// The clothes that any other character comes on in.
+inline std::string ClothesOf(const std::string& bookId, const std::string& characterName) {
+    return bookId + "/" + characterName + "_Clothes";
+}
+
+/// The number of the style that was last picked under a tag of the script's choosing.
+inline std::string PickedStyle(const std::string& bookId, const std::string& skinTag) {
+    return bookId + skinTag;
+}
+
+/// Holds 1 once the style has been bought or picked, which makes it free.
+inline std::string SkinChoice(const std::string& bookId, const std::string& name, int styleNum) {
+    return bookId + "/SkinChoice_" + name + "_" + std::to_string(styleNum);
+}
+
 /// The name of a second character who has the player's look.
 inline std::string PlayerOtherName(const std::string& bookId) {
     return bookId + "playerOtherName";
