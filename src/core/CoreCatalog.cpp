@@ -1,5 +1,7 @@
 #include "core/CoreCatalog.h"
 
+#include "core/account/UILoginPage.h"
+#include "core/account/UILogoutButton.h"
 #include "core/app/AudioManager.h"
 #include "core/app/FirstPlayManager.h"
 #include "core/app/HashTagManager.h"
@@ -24,6 +26,7 @@ void AddCoreTypes(Catalog& catalog) {
     using namespace App;
     using namespace Files;
 
+    catalog.Add<Account::UILoginPage, Account::UILogoutButton>();
     catalog.Add<AudioManager, HashTagManager, InternetManager, SceneController, SystemController, TouchEffectManager>();
     catalog.Add<LanguageController, LanguageDisplay, LanguageObj, LanguagePage, MultiLanguageManager>();
     catalog.Add<AddressDeleteManager, BookCoverManager, CacheSystem, MiscAssetsBundleManager, TextureManager>();

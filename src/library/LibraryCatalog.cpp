@@ -37,12 +37,13 @@
 #include "library/UIStoredBook.h"
 #include "library/UIStory.h"
 #include "library/UIStoryList.h"
+#include "library/UIUserID.h"
 
 namespace Tandrel {
 
 void AddLibraryTypes(Catalog& catalog) {
     using namespace Library;
-    catalog.Add<CacheBookShelf, CacheBookshelfController, UIMainScreen, UIPopupInHouseAd, UISettingPage>();
+    catalog.Add<CacheBookShelf, CacheBookshelfController, UIMainScreen, UIPopupInHouseAd, UISettingPage, UIUserID>();
     catalog.Add<BookShelfIAPBanner, UIBookBanner, UIBookLibrary, UIBookshelf, UIHome, UIHomeBanner, UILibrary,
                 UIOfflineBookshelf>();
     catalog.Add<BookTitle, PlayerPrefsRecord, UIBook, UIContinueBook, UIFavouriteBook, UIOfflineBook, UIQuickStart>();

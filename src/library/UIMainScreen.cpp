@@ -122,14 +122,7 @@ void UIMainScreen::OnFirstFrame() {
 
 Fire UIMainScreen::InitSetUp() {
     SceneController::instance->UpdateJobProgress(m_initialLoadJobID, 0.5f);
-    try {
-        const Ref<AccountHandler> account = AccountHandler::Instance();
-        co_await account->FetchGems();
-        co_await account->FetchTickets();
-        co_await account->FetchCoins();
-    } catch (const std::exception&) {
-        // The counters stay empty until the wallet is next heard of.
-    }
+    co_await AccountHandler::Instance()->TryFetchWallet();
     SceneController::instance->UpdateJobProgress(m_initialLoadJobID, 1);
 }
 

@@ -36,6 +36,7 @@ void UISettingPage::BindFields(Binder& binder) {
     binder.Field("enableTermsBtn", m_enableTermsBtn);
     binder.Field("termsView", m_termsView);
     binder.Field("disableTermsBtn", m_disableTermsBtn);
+    BindLinkingFields(binder);
 }
 
 void UISettingPage::ListOperations(Operations& operations) {
@@ -53,6 +54,7 @@ void UISettingPage::OnFirstFrame() {
     m_sound.disableBtn->onClick.Add(this, &UISettingPage::OnClick_DisableSoundBtn);
     m_enableTermsBtn->onClick.Add(this, &UISettingPage::OnClick_EnableTermsBtn);
     m_disableTermsBtn->onClick.Add(this, &UISettingPage::OnClick_DisableTermsBtn);
+    SetUpLinkingRows();
 }
 
 void UISettingPage::EnableSettingPageCanvas(bool stat) const {

@@ -4,19 +4,30 @@
 
 #include "core/app/PreferenceKeys.h"
 #include "engine/runtime/Component.h"
+#include "engine/runtime/Task.h"
 #include "library/StoredSwitch.h"
+
+namespace Tandrel::Account {
+struct User;
+}
 
 namespace Tandrel::Library {
 
-/// The home screen's settings: music, sounds, language, terms, and the ways to reach the publisher. It sits above the
+class Toast;
+
+/// The home screen's settings: music, sounds, language, account links, terms, and the ways to reach the publisher. It sits above the
 /// page that it shows and hides, so it is there for as long as the hub is.
 class UISettingPage : public Component {
 public:
     static constexpr std::string_view staticMusicState = App::Keys::kEnableMusic;
     static constexpr std::string_view staticSoundState = App::Keys::kEnableSound;
+    static constexpr std::string_view staticFbLoginState = "LoginFacebook";
+    static constexpr std::string_view staticAppleLoginState = "LoginApple";
+    static constexpr std::string_view staticGgLoginState = "LoginGoogle";
 
     void BindFields(Binder& binder) override;
     void ListOperations(Operations& operations) override;
+    void OnCreate() override;
     void OnFirstFrame() override;
 
     void EnableSettingPageCanvas(bool stat) const;
@@ -24,6 +35,13 @@ public:
     void ButtonEmailUs() const;
     void ButtonInstagramUs() const;
     void ButtonOpenLanguagePanel() const;
+
+    /// Each signs in with the provider, and links that identity to the stored player on the server.
+    Fire OnClick_FacebookLoginBtn();
+    Fire OnClick_GoogleLoginBtn();
+    Fire AppleLoginSuccess(std::string gameUserId, std::string appleUserId);
+    /// This platform has no such sign-in.
+    void OnClick_AppleLoginBtn() const {}
 
 private:
     void OnClick_CloseSettingPageBtn() const { EnableSettingPageCanvas(false); }
@@ -37,6 +55,16 @@ private:
     void SwitchSound(bool isOn) const;
     void RefreshSwitches() const;
 
+    void BindLinkingFields(Binder& binder);
+    void SetUpLinkingRows();
+    /// False, with nothing stored, when the server gives no reply.
+    Task<bool> Link(std::string playerId, Account::User identity, StoredSwitch provider);
+    void ShowLinkFailure(const Ref<Object>& wording) const;
+    /// An unlink stays on the device: the server keeps the identity.
+    void OnClick_FacebookLogoutBtn() const;
+    void OnClick_GoogleLogoutBtn() const;
+    void OnClick_AppleLogoutBtn() const {}
+
     Ref<Button> m_closeSettingPageBtn;
     Ref<Object> m_settingPageCanvas;
     StoredSwitch m_music{staticMusicState};
@@ -44,6 +72,15 @@ private:
     Ref<Button> m_enableTermsBtn;
     Ref<Object> m_termsView;
     Ref<Button> m_disableTermsBtn;
+
+    StoredSwitch m_facebook{staticFbLoginState};
+    StoredSwitch m_apple{staticAppleLoginState};
+    StoredSwitch m_google{staticGgLoginState};
+    Ref<Object> m_fbGgLoginPage;
+    Ref<Object> m_fbGgLoginFalse;
+    Ref<Object> m_shopToFacebookErrorText;
+    Ref<Object> m_shopToGoogleErrorText;
+    Ref<Toast> m_loginSuccessToast;
 };
 
 }  // namespace Tandrel::Library

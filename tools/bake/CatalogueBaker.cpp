@@ -127,6 +127,7 @@ void CatalogueBaker::BakeHashtags(const json& hashtags) {
 }
 
 void CatalogueBaker::BakePacks(const json& packs) {
+    json storeCatalogue = json::object();
     for (const json& pack : packs) {
         const std::string name = pack.at("picture");
         FileSet picture = m_library.PackPicture(name, "packs/" + name);
@@ -144,7 +145,10 @@ void CatalogueBaker::BakePacks(const json& packs) {
                                          {"IAPContent", items},
                                          {"IAPPrice_HKD", pack.at("hkd").get<double>()},
                                          {"IAPPrice_USD", pack.at("usd").get<double>()}});
+        storeCatalogue[pack.at("product").get<std::string>()] = {
+            {"title", pack.value("title", name)}, {"usd", pack.at("usd")}, {"payout", pack.value("gems", 0)}};
     }
+    m_resources.Put("settings/StoreCatalogue.json", storeCatalogue.dump(2));
 }
 
 void CatalogueBaker::PublishBundles() {

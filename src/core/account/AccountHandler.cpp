@@ -35,6 +35,7 @@ Task<bool> AccountHandler::ExpressLogin() {
 
     const std::string platform = ToLower(user->platform);
     HoldLoginMethod(platform);
+    Log::Guarded(onAnyLogin);
     if (platform == "fb") co_await m_loginStrategy->Initialize();
     co_return true;
 }
@@ -53,6 +54,7 @@ Task<bool> AccountHandler::Login(std::string platform, std::optional<std::string
     StoredIdentity::Store(loggedIn->_id, loggedIn->accessToken);
     user = loggedIn;
     Log::Guarded([&] { onLoggedIn(*loggedIn); });
+    Log::Guarded(onAnyLogin);
     co_return true;
 }
 
@@ -73,6 +75,14 @@ Task<> AccountHandler::FetchTickets() {
 
 Task<> AccountHandler::FetchCoins() {
     return Fetch(kCoins);
+}
+
+Task<> AccountHandler::TryFetchWallet() {
+    try {
+        for (const Currency& currency : {kGems, kTickets, kCoins}) co_await Fetch(currency);
+    } catch (const std::exception&) {
+        // The wallet is heard of again with its next change.
+    }
 }
 
 Task<bool> AccountHandler::ModifyGems(int amount, std::string idempotencyKey) {

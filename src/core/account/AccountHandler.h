@@ -31,6 +31,8 @@ public:
     Task<> FetchGems();
     Task<> FetchTickets();
     Task<> FetchCoins();
+    /// Fetches all three in turn. A failure ends it silently, and leaves the counters as they are.
+    Task<> TryFetchWallet();
 
     /// These add a positive amount and spend any other. They give false when the server refuses or does not reply, and
     /// fail without a user.
@@ -43,6 +45,8 @@ public:
 
     /// An error in a subscriber is logged, and never makes what the server has done look failed.
     Event<User> onLoggedIn;
+    /// Also after an express login, which does not raise `onLoggedIn`.
+    Event<> onAnyLogin;
     BalanceEvent onGemsUpdated;
     BalanceEvent onTicketsUpdated;
     BalanceEvent onCoinUpdated;

@@ -9,6 +9,13 @@ namespace {
 constexpr int kFirstYear = 0;
 constexpr int kLastYear = 300;
 
+std::optional<Clock::WallTime> Parse(const std::string& text, const char* pattern) {
+    std::tm local{};
+    const char* end = strptime(text.c_str(), pattern, &local);
+    if (!end || *end || local.tm_year < kFirstYear || local.tm_year > kLastYear) return std::nullopt;
+    return Join(local);
+}
+
 }  // namespace
 
 std::tm Split(Clock::WallTime time) {
@@ -26,10 +33,25 @@ std::string FormatFull(Clock::WallTime time) {
 }
 
 std::optional<Clock::WallTime> ParseFull(const std::string& text) {
-    std::tm local{};
-    const char* end = strptime(text.c_str(), "%A, %B %d, %Y %I:%M:%S %p", &local);
-    if (!end || *end || local.tm_year < kFirstYear || local.tm_year > kLastYear) return std::nullopt;
-    return Join(local);
+    return Parse(text, "%A, %B %d, %Y %I:%M:%S %p");
+}
+
+std::string FormatShort(Clock::WallTime time) {
+    return fmt::format("{:%m/%d/%Y %H:%M:%S}", Split(time));
+}
+
+std::optional<Clock::WallTime> ParseShort(const std::string& text) {
+    const auto time = Parse(text, "%m/%d/%Y %H:%M:%S");
+    return time && FormatShort(*time) == text ? time : std::nullopt;
+}
+
+int DayNumber(Clock::WallTime time) {
+    return std::stoi(fmt::format("{:%Y%m%d}", Split(time)));
+}
+
+std::string FormatTimeLeft(Clock::WallTime end) {
+    using namespace std::chrono;
+    return fmt::format("{:%H:%M:%S}", std::max(floor<seconds>(end - Clock::Now()), 0s) % days(1));
 }
 
 }  // namespace Tandrel::LocalTime

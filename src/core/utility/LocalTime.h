@@ -16,4 +16,13 @@ Clock::WallTime Join(std::tm local);
 std::string FormatFull(Clock::WallTime time);
 std::optional<Clock::WallTime> ParseFull(const std::string& text);
 
+/// The short form in which cool-downs are stored: "06/15/2026 13:45:30". Only exactly that form is read.
+std::string FormatShort(Clock::WallTime time);
+std::optional<Clock::WallTime> ParseShort(const std::string& text);
+
+/// The date as the number yyyyMMdd.
+int DayNumber(Clock::WallTime time);
+/// The time from now until `end` as "hh:mm:ss", leaving out whole days.
+std::string FormatTimeLeft(Clock::WallTime end);
+
 }  // namespace Tandrel::LocalTime

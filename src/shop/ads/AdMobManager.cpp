@@ -4,7 +4,16 @@
 
 #include "core/app/SceneController.h"
 #include "core/app/Settings.h"
+#include "core/app/ScreenIndex.h"
+#include "engine/io/Preferences.h"
 #include "engine/runtime/Binder.h"
+#include "engine/runtime/Screens.h"
+#include "engine/runtime/World.h"
+#include "shop/ads/PreferenceKeys.h"
+#include "shop/ads/UIPopupRewardBonus.h"
+#include "shop/store/ChapterExit.h"
+#include "shop/store/UIShop.h"
+#include "story/player/StoryHandler.h"
 #include "platform/AdConsent.h"
 #include "platform/Advertising.h"
 #include "shop/ads/UIPopupAdLoadFailed.h"
@@ -42,7 +51,7 @@ void AdMobManager::OnCreate() {
     rewardedAd = AddSlot({Format::Rewarded, settings.rewardedAdUnitId, "Rewarded ad",
                           "rewardedAd_FullScreenContentFailed", kExpireHours});
     rewardedAd->onRewarded.Add(this, [this] { Start(IEFinishWatchingAD()); });
-    rewardedAd->onClosed.Add(this, &AdMobManager::OnRewardedAdClosed);
+    rewardedAd->onClosed.Add(this, &Store::UIShop::RefreshAdsUI);
     for (const std::string& unitId : settings.interstitialAdUnitIds) {
         const std::string title = fmt::format("Interstitial ad placement {}", interstitialAd.size());
         interstitialAd.push_back(
@@ -138,12 +147,21 @@ Routine AdMobManager::IEFinishWatchingAD() {
     FinishWatchingAD();
 }
 
-void AdMobManager::FinishWatchingAD() {
-    Log::Info("Finished watching the ad with the reward id {}", callBackID);
+void AdMobManager::FinishWatchingAD() const {
+    if (callBackID == kChapterBonusReward) {
+        if (const auto bonus = World::Find<UIPopupRewardBonus>()) bonus->AdCallBack();
+    } else if (callBackID == kTicketReward || callBackID == kGemReward || callBackID == kRefreshOnlyReward) {
+        Store::UIShop::WatchAdCallBack(callBackID);
+    }
 }
 
-void AdMobManager::OnRewardedAdClosed() {}
-
-void AdMobManager::ApplyChapterFinishRule() {}
+void AdMobManager::ApplyChapterFinishRule() {
+    // On the chapter screen, whoever showed the advertisement has started the way home already.
+    if (Screens::ActiveIndex() == App::kChapterScreen && !Preferences::HasKey(Keys::kRemoveAdsPopupShown)) return;
+    const auto story = Story::StoryHandler::Existing();
+    const auto* plot = story ? story->currentPlot() : nullptr;
+    if (!plot || ToLower(plot->Text()) != "ends" || Preferences::HasKey(Keys::kMiddleChapterAdNotPlayed)) return;
+    Store::ChapterExit::ReturnHome();
+}
 
 }  // namespace Tandrel::Ads

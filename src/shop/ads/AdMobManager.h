@@ -53,9 +53,8 @@ private:
     Fire InitializeMobileAds();
     void ShowAdLoadFailedPopup() const;
     Routine IEFinishWatchingAD();
-    void FinishWatchingAD();
-    void OnRewardedAdClosed();
-    void ApplyChapterFinishRule();
+    void FinishWatchingAD() const;
+    static void ApplyChapterFinishRule();
 
     Ref<Object> backgroundCoverUp;
     Template adLoadFailedPopup;

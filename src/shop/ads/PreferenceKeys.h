@@ -9,5 +9,8 @@ inline constexpr std::string_view kTroasCache = "TroasCache";
 /// Only their presence counts.
 inline constexpr std::string_view kRemoveAdsPopupShown = "RemoveAdsPopupShown";
 inline constexpr std::string_view kMiddleChapterAdNotPlayed = "MiddleChapterAdNotPlayed";
+/// Written by the ticket pop-up: the hour of its last reward as yyyyMMddHH, and a count that nothing reads.
+inline constexpr std::string_view kLastRewardTime = "adLastReawardTime";
+inline constexpr std::string_view kAdReward = "AdReward";
 
 }  // namespace Tandrel::Ads::Keys

@@ -1,6 +1,8 @@
 #include "story/ui/GemPayment.h"
 
 #include "core/account/AccountHandler.h"
+#include "shop/store/IAPPackPopup.h"
+#include "shop/store/IAP_Pack.h"
 #include "story/handlers/GameAndEndHandler.h"
 
 namespace Tandrel::Story::GemPayment {
@@ -15,9 +17,10 @@ Task<bool> Pay(Ref<Component> payer, int cost, Template packOffer) {
     co_return false;
 }
 
-void Refuse(const Ref<Component>& payer, const Template&) {
+void Refuse(const Ref<Component>& payer, const Template& packOffer) {
     if (!payer) return;
     GameAndEndHandler::instance->ShowNotEnoughGemsUI();
+    if (packOffer && !Store::IAP_Pack::ReadWelcomePackPurchased()) Store::IAPPackPopup::Offer(packOffer, false);
 }
 
 }  // namespace Tandrel::Story::GemPayment

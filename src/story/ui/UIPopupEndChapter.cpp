@@ -5,7 +5,7 @@
 #include "engine/runtime/Binder.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "library/UIMainScreen.h"
+#include "shop/store/ChapterExit.h"
 #include "shop/ads/AdMobManager.h"
 #include "shop/analytics/Adjust_Manager.h"
 #include "shop/analytics/EventAnalyticsManager.h"
@@ -66,8 +66,9 @@ void UIPopupEndChapter::AssignPopupText() const {
 void UIPopupEndChapter::OnClick_ContinueButton() {
     SetActive(false);
     ReportCompletion();
+    if (Store::ChapterExit::OfferRatingOnce()) return;
     Ads::AdMobManager::instance->PlayInterstitialAD(Ads::AdMobManager::kChapterEndPlacement);
-    Library::UIMainScreen::ReturnHomeAfterChapter();
+    Store::ChapterExit::ReturnHome();
 }
 
 }  // namespace Tandrel::Story
