@@ -15,8 +15,8 @@ namespace Tandrel::Library {
 
 class Toast;
 
-/// The home screen's settings: music, sounds, language, account links, terms, and the ways to reach the publisher. It sits above the
-/// page that it shows and hides, so it is there for as long as the hub is.
+/// The home screen's settings: music, sounds, language, account links, terms, and the ways to reach the publisher. It
+/// sits above the page that it shows and hides, so it is there for as long as the hub is.
 class UISettingPage : public Component {
 public:
     static constexpr std::string_view staticMusicState = App::Keys::kEnableMusic;

@@ -80,7 +80,8 @@ Fire UISettingPage::AppleLoginSuccess(std::string gameUserId, std::string appleU
 }
 
 Task<bool> UISettingPage::Link(std::string playerId, User identity, StoredSwitch provider) {
-    if (!co_await Api::ApiHandler::Configured().Put("users", identity, playerId, {"action=loginupdate"})) co_return false;
+    if (!co_await Api::ApiHandler::Configured().Put("users", identity, playerId, {"action=loginupdate"}))
+        co_return false;
 
     // A first run would leave this player behind at the next launch.
     App::FirstPlayManager::SetNotFirstPlay();
@@ -92,7 +93,8 @@ Task<bool> UISettingPage::Link(std::string playerId, User identity, StoredSwitch
 }
 
 void UISettingPage::ShowLinkFailure(const Ref<Object>& wording) const {
-    for (const Ref<Object>& text : {m_shopToFacebookErrorText, m_shopToGoogleErrorText}) text->SetActive(text == wording);
+    for (const Ref<Object>& text : {m_shopToFacebookErrorText, m_shopToGoogleErrorText})
+        text->SetActive(text == wording);
     View::SetShown(*m_fbGgLoginFalse, true);
 }
 

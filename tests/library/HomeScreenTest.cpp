@@ -114,7 +114,7 @@ TEST_F(HomeScreenTest, ABookWithoutStatusAuthorOrCoverOpensFromTheCarouselButNot
     Tap("closeDetailsBtn");
 
     Tap("libraryBackBtn");
-    InHub("m_homePage").Child(0).position = {};
+    InHub("HomePage").Child(0).position = {};
     OpenBook(std::string("listTransform/") + kGales);
     EXPECT_EQ(Look("bigCover").object->GetComponent<Image>()->GetSprite()->Name(), "cover_placeholder");
     EXPECT_EQ(App::SystemController::instance->book_author, "");
@@ -158,7 +158,7 @@ TEST_F(HomeScreenTest, EveryTextFitsInEveryLanguage) {
 
 TEST_F(HomeScreenTest, AVerticalSwipeOnTheCarouselOrAShelfScrollsThePage) {
     GoHome();
-    const Object& page = InHub("m_homePage").Child(0);
+    const Object& page = InHub("HomePage").Child(0);
     for (const char* strip : {"listTransform", "shelves/m_list"}) {
         const float before = page.position.y;
         Swipe(Look(InHub(strip).Parent()->Path()).rect.Center(), {-30, -120});

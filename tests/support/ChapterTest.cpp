@@ -98,6 +98,8 @@ void ChapterTest::Choose(std::string_view label) {
 }
 
 void ChapterTest::DismissRefusal() {
+    StepUntil([&] { return CanTap("closeOfferBtn") || CanTap("closeGemsBtn"); }, "the refusal");
+    if (CanTap("closeOfferBtn")) Tap("closeOfferBtn");
     Tap("closeGemsBtn");
 }
 

@@ -30,18 +30,22 @@ public:
     /// Adds a member function without parameters, or with one: a number, a bool, a string or a `Ref`.
     template <class Self, class Class, class Result, class... Parameter>
     void Add(std::string_view name, Self* self, Result (Class::*method)(Parameter...)) {
-        if (name != m_wanted) return;
-        m_found = [self, method]([[maybe_unused]] const Argument& argument) {
+        if (name == m_wanted) m_found = CallOf<Parameter...>(self, method);
+    }
+
+    template <class Self, class Class, class Result, class... Parameter>
+    void Add(std::string_view name, Self* self, Result (Class::*method)(Parameter...) const) {
+        if (name == m_wanted) m_found = CallOf<Parameter...>(self, method);
+    }
+
+private:
+    template <class... Parameter, class Self, class Method>
+    static Call CallOf(Self* self, Method method) {
+        return [self, method]([[maybe_unused]] const Argument& argument) {
             (self->*method)(Convert(argument, std::type_identity<std::remove_cvref_t<Parameter>>())...);
         };
     }
 
-    template <class Self, class Class, class Result>
-    void Add(std::string_view name, Self* self, Result (Class::*method)() const) {
-        if (name == m_wanted) m_found = [self, method](const Argument&) { (self->*method)(); };
-    }
-
-private:
     static int Convert(const Argument& argument, std::type_identity<int>) { return ParseInt(argument.text); }
     static float Convert(const Argument& argument, std::type_identity<float>) { return ParseFloat(argument.text); }
     static bool Convert(const Argument& argument, std::type_identity<bool>) { return argument.text == "true"; }

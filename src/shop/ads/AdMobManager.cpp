@@ -3,21 +3,21 @@
 #include <algorithm>
 
 #include "core/app/SceneController.h"
-#include "core/app/Settings.h"
 #include "core/app/ScreenIndex.h"
+#include "core/app/Settings.h"
 #include "engine/io/Preferences.h"
 #include "engine/runtime/Binder.h"
 #include "engine/runtime/Screens.h"
 #include "engine/runtime/World.h"
+#include "platform/AdConsent.h"
+#include "platform/Advertising.h"
 #include "shop/ads/PreferenceKeys.h"
+#include "shop/ads/UIPopupAdLoadFailed.h"
 #include "shop/ads/UIPopupRewardBonus.h"
+#include "shop/analytics/FirebaseManager.h"
 #include "shop/store/ChapterExit.h"
 #include "shop/store/UIShop.h"
 #include "story/player/StoryHandler.h"
-#include "platform/AdConsent.h"
-#include "platform/Advertising.h"
-#include "shop/ads/UIPopupAdLoadFailed.h"
-#include "shop/analytics/FirebaseManager.h"
 
 namespace Tandrel::Ads {
 namespace {
@@ -160,7 +160,8 @@ void AdMobManager::ApplyChapterFinishRule() {
     if (Screens::ActiveIndex() == App::kChapterScreen && !Preferences::HasKey(Keys::kRemoveAdsPopupShown)) return;
     const auto story = Story::StoryHandler::Existing();
     const auto* plot = story ? story->currentPlot() : nullptr;
-    if (!plot || ToLower(plot->Text()) != "ends" || Preferences::HasKey(Keys::kMiddleChapterAdNotPlayed)) return;
+    if (!plot || ToLower(plot->Line.value_or("")) != "ends" || Preferences::HasKey(Keys::kMiddleChapterAdNotPlayed))
+        return;
     Store::ChapterExit::ReturnHome();
 }
 

@@ -15,7 +15,27 @@ constexpr float kExpressionHeadStart = 0.15f;
 
 /// An attachment is named by one of these and a style number.
 constexpr std::string_view kHairPrefixes[] = {"hair", "hair_back", "hair_first_mid_", "hair_second_mid_"};
-constexpr std::string_view kSkinPrefixes[] = {"BODY", "face_hadow_", "L_Arm", "R_Arm", "L_eye_", "R_eye_", "L_foot", "R_foot", "L_forearm", "R_forearm", "L_Lower_eyelid_", "L_upper_eyelid_", "R_Lower_eyelid_", "R_upper_eyelid_", "left_eyebrow_", "right_eyebrow_", "mouth_dw_", "mouth_up_", "closed_eye_lids", "closed_eye_L", "Blush"};
+constexpr std::string_view kSkinPrefixes[] = {"BODY",
+                                              "face_hadow_",
+                                              "L_Arm",
+                                              "R_Arm",
+                                              "L_eye_",
+                                              "R_eye_",
+                                              "L_foot",
+                                              "R_foot",
+                                              "L_forearm",
+                                              "R_forearm",
+                                              "L_Lower_eyelid_",
+                                              "L_upper_eyelid_",
+                                              "R_Lower_eyelid_",
+                                              "R_upper_eyelid_",
+                                              "left_eyebrow_",
+                                              "right_eyebrow_",
+                                              "mouth_dw_",
+                                              "mouth_up_",
+                                              "closed_eye_lids",
+                                              "closed_eye_L",
+                                              "Blush"};
 
 std::string_view SlotOf(std::string_view prefix) {
     return prefix.substr(0, prefix.find_last_not_of('_') + 1);
@@ -85,7 +105,8 @@ void TestCharacterSpine::ChangeHair(int styleNum) {
 
 void TestCharacterSpine::ChangeSkinColor(int styleNum) {
     try {
-        for (const std::string_view prefix : kSkinPrefixes) Attach(m_skeletonAnimation->GetSkeleton(), prefix, styleNum);
+        for (const std::string_view prefix : kSkinPrefixes)
+            Attach(m_skeletonAnimation->GetSkeleton(), prefix, styleNum);
         m_skeletonAnimation->Advance(0);
     } catch (const std::invalid_argument&) {
         // A figure without that tone keeps what it has been given so far.

@@ -38,7 +38,7 @@ void FloatingShopNav::OnUpdate() {
     // It stays whole on its page, where no bar can cover it.
     const Rect room = m_floatingObj->Owner().Parent()->GetComponent<RectTransform>()->ScreenRect();
     const Rect button = m_floatingObj->ScreenRect();
-    const float reach = (room.Size().y - button.Size().y) / 2;
+    const float reach = (room.size.y - button.size.y) / 2;
     const float offset = std::clamp(Input::PointerPosition().y - room.Center().y, -reach, reach);
     m_floatingObj->MoveCenterTo({button.Center().x, room.Center().y + offset});
 }

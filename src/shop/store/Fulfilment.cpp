@@ -58,7 +58,8 @@ Task<bool> Deliver(OwedCredit credit, int particleCount) {
 
         // The burst comes first, so that the counters wait for it.
         Rewards::Burst(credit.item.itemType, particleCount);
-        const auto& onUpdated = credit.item.itemType == ItemType::gem ? account->onGemsUpdated : account->onTicketsUpdated;
+        const auto& onUpdated =
+            credit.item.itemType == ItemType::gem ? account->onGemsUpdated : account->onTicketsUpdated;
         Log::Guarded([&] { onUpdated(balance, false); });
         co_return true;
     } catch (const std::exception& error) {

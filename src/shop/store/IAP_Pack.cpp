@@ -58,7 +58,8 @@ void IAP_Pack::OnCreate() {
     m_productId = storeButton->ProductId();
     storeButton->onPurchaseComplete.Add(this, &IAP_Pack::OnPurchaseSuccess);
     storeButton->onPurchaseFailed.Add(&IAP_Pack::OnPurchaseFailed);
-    if (m_packImage) m_packImage->SetSprite(Files::MiscAssetsBundleManager::instance->miscData->ReadIAPImage(m_productId));
+    if (m_packImage)
+        m_packImage->SetSprite(Files::MiscAssetsBundleManager::instance->miscData->ReadIAPImage(m_productId));
 }
 
 void IAP_Pack::OnShow() {

@@ -5,11 +5,11 @@
 #include "engine/runtime/Binder.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "shop/store/ChapterExit.h"
 #include "shop/ads/AdMobManager.h"
 #include "shop/analytics/Adjust_Manager.h"
 #include "shop/analytics/EventAnalyticsManager.h"
 #include "shop/analytics/FacebookAnalyticsManager.h"
+#include "shop/store/ChapterExit.h"
 
 namespace Tandrel::Story {
 namespace {

@@ -1,0 +1,215 @@
+#include "core/account/StoredIdentity.h"
+#include "core/app/SceneController.h"
+#include "core/app/ScreenIndex.h"
+#include "engine/io/Preferences.h"
+#include "engine/runtime/Screens.h"
+#include "platform/Outages.h"
+#include "shop/store/ParticleController.h"
+#include "support/ShopTest.h"
+
+namespace Tandrel::Store {
+namespace {
+
+using testing::Contains;
+using testing::IsEmpty;
+
+constexpr auto kOwedNotice = "nothing is lost";
+
+class Purchases : public ShopTest {
+protected:
+    void OpenShop(const char* counter = "m_gemBtn") {
+        Arrive();
+        Tap(counter);
+    }
+};
+
+TEST_F(Purchases, EveryKindOfPackIsCreditedAndShown) {
+    SetClock("05/15/2027 18:30:00");
+    OpenShop();
+    Buy("diamond2.iap");
+    ExpectChange({60});
+    EXPECT_EQ(TextOf("shopGemLabel"), "140");
+    EXPECT_THAT(TakeEventNames(), Contains("store Purchase"));
+
+    Buy("welcomePackObj");
+    ExpectChange({150, 10});
+    EXPECT_FALSE(Sees("welcomePackObj"));
+    EXPECT_FALSE(Sees("bannerIndexObj"));
+    Buy("ComboPackObj");
+    ExpectChange({80, 20});
+    EXPECT_FALSE(Sees("scroll"));
+
+    Tap("_ticketPageBtn");
+    const std::pair<const char*, Wallet> kPacks[] = {{"ticket1.iap", {0, 5}},
+                                                     {"monthly5.iap", {120, 15}},
+                                                     {"monthlyspecial.iap", {100, 12}},
+                                                     {"deluxepack.iap", {500, 60}}};
+    for (const auto& [product, contents] : kPacks) {
+        SCOPED_TRACE(product);
+        Buy(product);
+        ExpectChange(contents);
+    }
+    EXPECT_EQ(TextOf("shopTicketLabel"), "128");
+    EXPECT_FALSE(Preferences::HasKey("OwedCredits"));
+    EXPECT_THAT(Exceptions(), IsEmpty());
+}
+
+TEST_F(Purchases, TheCounterWaitsForTheParticles) {
+    OpenShop();
+    Buy("diamond3.iap");
+    StepUntil([] { return ParticleController::instance->IsGetGemEffectArriveEndPoint(); }, "the first particle");
+    EXPECT_EQ(TextOf("shopGemLabel"), "80");
+    StepUntil([&] { return TextOf("shopGemLabel") == "210"; }, "the new balance");
+}
+
+TEST_F(Purchases, ACancelledOrFailedOneCreditsNothing) {
+    OpenShop();
+    Tap("welcomePackObj");
+    Tap("purchaseCancel");
+    Platform::Outages::Set(Platform::Outages::Service::Store, true);
+    Tap("diamond1.iap");
+    DismissNotice("not been charged");
+
+    ExpectChange({});
+    EXPECT_THAT(TakeEventNames(), Contains("analytics Cancel_welcomepack.iap"));
+    EXPECT_TRUE(CanTap("welcomePackObj"));
+    EXPECT_TRUE(CanTap("diamond1.iap"));
+    EXPECT_FALSE(Preferences::HasKey("ISFIRSTPLAY"));
+}
+
+TEST_F(Purchases, WhatTheServerDidNotConfirmArrivesOnceAfterARestart) {
+    OpenShop();
+    const std::string player = Account::StoredIdentity::Id();
+    m_server->Fail("/gems?action=add", Fault::Refuse);
+    Buy("welcomePackObj");
+    DismissNotice(kOwedNotice);
+    ExpectChange({0, 10});
+
+    m_server->Clear();
+    m_server->Fail("/gems?action=add", Fault::LoseReply);
+    Buy("diamond1.iap");
+    DismissNotice(kOwedNotice);
+    ExpectChange({20});
+    EXPECT_TRUE(CanTap("diamond1.iap"));
+
+    Relaunch();
+    ExpectChange({150});
+    EXPECT_EQ(Account::StoredIdentity::Id(), player);
+    EXPECT_EQ(TextOf("m_gemLabel"), "250");
+    Relaunch();
+    ExpectChange({});
+    EXPECT_EQ(m_server->Count("action=add"), 0u);
+}
+
+TEST_F(Purchases, WhatIsOwedToOnePlayerDoesNotGoToAnother) {
+    OpenShop();
+    m_server->Fail("action=add", Fault::Refuse);
+    Buy("diamond1.iap");
+    DismissNotice(kOwedNotice);
+
+    Preferences::DeleteKey("ISFIRSTPLAY");
+    Relaunch();
+    ExpectChange({});
+    EXPECT_TRUE(Preferences::HasKey("OwedCredits"));
+}
+
+TEST_F(Purchases, AMonthlyPackCountsDownAndIsOwnedForThatMonthOfThatYear) {
+    Arrive();
+    SetClock("05/15/2027 18:30:00");
+    Tap("m_ticketBtn");
+    StepSeconds(0.5);
+    EXPECT_EQ(TextOf("packTimeLimit"), "16d 5h");
+    EXPECT_FALSE(Sees("monthly6.iap"));
+    Buy("monthly5.iap");
+    ExpectChange({120, 15});
+    EXPECT_EQ(TextOf("packTimeLimit"), "Owned");
+
+    for (const auto& [now, label] : {std::pair{"05/31/2027 12:00:00", "Owned"}, {"05/31/2028 23:10:00", "0d 0h"}}) {
+        Relaunch();
+        SetClock(now);
+        Tap("m_ticketBtn");
+        StepSeconds(0.5);
+        EXPECT_EQ(TextOf("packTimeLimit"), label);
+        EXPECT_EQ(CanTap("monthly5.iap"), label != std::string("Owned"));
+    }
+}
+
+constexpr auto kCostlyChoice = R"(
+    Anna    | Will you dance?
+    @choice | creates dance 200 Dance
+    @choice | creates watch 0 Watch
+    @choice | shows
+    @Choice | dance
+    Anna    | Wonderful.
+    @Choice | watch
+    @story  | ends)";
+
+TEST_F(Purchases, TheOfferAfterARefusedChoicePaysForIt) {
+    WriteBook(kCostlyChoice);
+    Arrive();
+    OpenChapter();
+    Read("Will you dance?");
+    Choose("Dance");
+    Buy("purchaseButton");
+    ExpectChange({150, 10});
+    Tap("closeOfferBtn");
+    Tap("closeGemsBtn");
+    EXPECT_EQ(TextOf("m_gemLabel"), "230");
+
+    Choose("Dance");
+    AwaitLine("Wonderful.");
+    ExpectChange({-200});
+}
+
+TEST_F(Purchases, TheChaptersShopSellsEvenWhenItsScreenIsLeftUnderTheSheet) {
+    WriteBook(kCostlyChoice);
+    Arrive();
+    OpenChapter();
+    Tap("UIUserCurrencyBar");
+    Buy("diamond1.iap");
+    ExpectChange({20});
+    EXPECT_FALSE(Sees("_gemRegRewardBtn_login"));
+
+    Tap("diamond2.iap");
+    Screens::Load(App::kHomeScreen);
+    StepSeconds(1);
+    Tap("purchaseConfirm");
+    ExpectChange({60});
+    EXPECT_THAT(Exceptions(), IsEmpty());
+}
+
+TEST_F(Purchases, CoinsAreExchangedOneGemAtATimeOrAllAtOnce) {
+    OpenShop("m_coinBtn");
+    Tap("exchangeSingleBtn");
+    ExpectChange({1, 0, -40});
+    EXPECT_EQ(TextOf("playerCoinAmountText"), "80");
+    EXPECT_EQ(TextOf("exchangeAllAmountText"), "2");
+
+    Tap("exchangeAllBtn");
+    ExpectChange({2, 0, -80});
+    Tap("exchangeSingleBtn");
+    DismissNotice("You need 40 coins");
+    EXPECT_FALSE(ParticleController::instance->IsPlaying(RewardTarget::Currency::Gems));
+    ExpectChange({});
+    EXPECT_EQ(TextOf("exchangeAllAmountText"), "0");
+}
+
+TEST_F(Purchases, AnExchangeOwesItsGemsOnlyOnceTheCoinsAreSpent) {
+    OpenShop("m_coinBtn");
+    Preferences::SetInt("ISFIRSTPLAY", 1);
+    m_server->Fail("/coins?action=spend", Fault::Refuse);
+    Tap("exchangeSingleBtn");
+    DismissNotice("didn't go through");
+    EXPECT_FALSE(Preferences::HasKey("OwedCredits"));
+
+    m_server->Clear();
+    m_server->Fail("/gems?action=add", Fault::Refuse);
+    Tap("exchangeAllBtn");
+    DismissNotice(kOwedNotice);
+    ExpectChange({0, 0, -120});
+    Relaunch();
+    ExpectChange({3});
+}
+
+}  // namespace
+}  // namespace Tandrel::Store
