@@ -31,14 +31,6 @@ bool HasFinishedAChapter() {
 
 }  // namespace
 
-void UIMainScreen::ReturnHomeAfterChapter() {
-    if (instance && !HasFinishedAChapter()) {
-        Log::Info("FinishChapter1Once value: not");
-        instance->firstTimeToHome = true;
-    }
-    App::SystemController::instance->SaveGameRecordAndLoadScene();
-}
-
 void UIMainScreen::BindFields(Binder& binder) {
     binder.Field("m_gemAnimtr", m_gemCounter);
     binder.Field("m_ticketAnimtr", m_ticketCounter);

@@ -34,9 +34,6 @@ public:
 
     static inline Ref<UIMainScreen> instance;
 
-    /// The way home from a finished chapter, whichever pop-up or advertisement came last.
-    static void ReturnHomeAfterChapter();
-
     void BindFields(Binder& binder) override;
     void ListOperations(Operations& operations) override;
     void OnCreate() override;

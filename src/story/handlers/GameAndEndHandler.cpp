@@ -27,7 +27,7 @@ void GameAndEndHandler::BindFields(Binder& binder) {
     binder.Field("uIPopupWriterSpeech", uIPopupWriterSpeech);
     binder.Field("iconHandler", iconHandler);
     binder.Field("uIPopupEndChapter", uIPopupEndChapter);
-    binder.Optional("uIPopupRewardBonus", uIPopupRewardBonus);
+    binder.Field("uIPopupRewardBonus", uIPopupRewardBonus);
 }
 
 void GameAndEndHandler::ListOperations(Operations& operations) {

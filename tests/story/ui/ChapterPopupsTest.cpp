@@ -63,6 +63,8 @@ TEST_F(ChapterPopupsTest, TheEndIsReportedAndLeadsToTheNextChapterWhileThereIsOn
     AwaitScreen(App::kHomeScreen);
     EXPECT_EQ(Preferences::GetInt(App::Keys::ChapterIndex(m_book.id)), 3);
 
+    Tap("closeOtherGamesBtn");
+    Tap("claimBtn");
     OpenChapter(3);
     Choose("Stay");
     StepUntil([&] { return SeesText("Book Completed"); }, "the end");

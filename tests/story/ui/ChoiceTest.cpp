@@ -94,6 +94,7 @@ TEST_P(OfferTest, APaymentThatEndsWithAnErrorLeavesTheOptionsUsable) {
     PlayOffer();
     Account::AccountHandler::Instance()->user = nullptr;
     Choose("Paid");
+    EXPECT_EQ(Sees("closeOfferBtn"), !IsChat()) << "Only the choice window offers the welcome pack";
     DismissRefusal();
     Choose("Free");
     AwaitText("Outside.");
