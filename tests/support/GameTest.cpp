@@ -72,6 +72,17 @@ void GameTest::Tap(std::string_view target) {
     Game().Tap(target);
 }
 
+void GameTest::ScrollAndTap(std::string_view target) {
+    const auto scrollUnlessThere = [&] {
+        if (CanTap(target)) return true;
+        Game().Drag({20, 1200}, {20, 900});
+        StepSeconds(1.5);
+        return false;
+    };
+    StepUntil(scrollUnlessThere, target, 0.2);
+    Tap(target);
+}
+
 bool GameTest::Sees(std::string_view target) {
     return std::ranges::any_of(Game().Tree(), [&](const Drive::Seen& seen) { return seen.Matches(target); });
 }

@@ -34,6 +34,8 @@ protected:
     void LaunchToHome();
     /// Waits until the target can be tapped, and taps it.
     void Tap(std::string_view target);
+    /// Taps what can be tapped once the page has been scrolled far enough.
+    void ScrollAndTap(std::string_view target);
 
     bool CanTap(std::string_view target) { return Game().FindTappable(target).has_value(); }
     bool Sees(std::string_view target);

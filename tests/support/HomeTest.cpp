@@ -34,17 +34,6 @@ void HomeTest::OpenBook(std::string_view card) {
     StepUntil([&] { return CanTap("playButton"); }, "the details");
 }
 
-void HomeTest::ScrollAndTap(std::string_view target) {
-    const auto scrollUnlessThere = [&] {
-        if (CanTap(target)) return true;
-        Game().Drag({20, 1200}, {20, 900});
-        StepSeconds(1.5);
-        return false;
-    };
-    StepUntil(scrollUnlessThere, target, 0.2);
-    Tap(target);
-}
-
 void HomeTest::ChooseLanguage(std::string_view choice) {
     for (const std::string_view target : {{"settingsBtn"}, {"_langLayout"}, choice, {"languageConfirm"}}) Tap(target);
     Tap("closeSettingPageBtn");

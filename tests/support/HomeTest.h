@@ -25,8 +25,6 @@ protected:
     void Relaunch();
     /// Taps the book's card, and waits until its details can be used.
     void OpenBook(std::string_view card);
-    /// Taps what can be tapped once the page has been scrolled far enough.
-    void ScrollAndTap(std::string_view target);
     void ChooseLanguage(std::string_view choice);
 
     Interceptor& Requests() { return *m_requests; }

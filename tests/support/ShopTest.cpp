@@ -44,16 +44,9 @@ void ShopTest::Relaunch() {
     Arrive();
 }
 
-void ShopTest::ScrollAndTap(std::string_view target) {
-    StepSeconds(0.5);
-    for (int drags = 0; drags < 5 && !CanTap(target); ++drags) {
-        Game().Drag({24, 1500}, {24, 1200});
-        StepSeconds(1.5);
-    }
-    Tap(target);
-}
-
 void ShopTest::Buy(std::string_view target) {
+    // The page may still be coming in.
+    StepSeconds(0.5);
     ScrollAndTap(target);
     Tap("purchaseConfirm");
 }

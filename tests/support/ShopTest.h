@@ -36,8 +36,6 @@ protected:
     /// Restarts, and arrives again.
     void Relaunch();
 
-    /// Scrolls the page down until the target can be tapped, and taps it.
-    void ScrollAndTap(std::string_view target);
     void Buy(std::string_view target);
     void WatchAd();
     /// Waits for the notice with this text, and closes it.

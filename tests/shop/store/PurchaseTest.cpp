@@ -1,5 +1,5 @@
+#include "core/account/AccountHandler.h"
 #include "core/account/StoredIdentity.h"
-#include "core/app/SceneController.h"
 #include "core/app/ScreenIndex.h"
 #include "engine/io/Preferences.h"
 #include "engine/runtime/Screens.h"
@@ -31,12 +31,12 @@ TEST_F(Purchases, EveryKindOfPackIsCreditedAndShown) {
     EXPECT_EQ(TextOf("shopGemLabel"), "140");
     EXPECT_THAT(TakeEventNames(), Contains("store Purchase"));
 
-    Buy("welcomePackObj");
-    ExpectChange({150, 10});
-    EXPECT_FALSE(Sees("welcomePackObj"));
-    EXPECT_FALSE(Sees("bannerIndexObj"));
+    Game().Drag({900, 340}, {300, 340});
     Buy("ComboPackObj");
     ExpectChange({80, 20});
+    EXPECT_FALSE(Sees("ComboPackObj") || Sees("bannerIndexObj"));
+    Buy("welcomePackObj");
+    ExpectChange({150, 10});
     EXPECT_FALSE(Sees("scroll"));
 
     Tap("_ticketPageBtn");
@@ -132,6 +132,21 @@ TEST_F(Purchases, AMonthlyPackCountsDownAndIsOwnedForThatMonthOfThatYear) {
         EXPECT_EQ(TextOf("packTimeLimit"), label);
         EXPECT_EQ(CanTap("monthly5.iap"), label != std::string("Owned"));
     }
+}
+
+TEST_F(Purchases, PlayWithoutATicketOffersTheComboPackAndLeadsToTheTickets) {
+    Arrive();
+    Account::AccountHandler::Instance()->ModifyTickets(-kNewGuest.tickets);
+    ExpectChange({0, -kNewGuest.tickets});
+    Tap("offlineBook1");
+    Tap("playButton");
+    Buy("ComboPackGrp/purchaseButton");
+    ExpectChange({80, 20});
+
+    Tap("closeOfferBtn");
+    Tap("getNowBtn");
+    StepUntil([&] { return CanTap("ticket1.iap"); }, "the ticket page");
+    EXPECT_FALSE(Sees("playButton") || Sees("ComboPackObj"));
 }
 
 constexpr auto kCostlyChoice = R"(
