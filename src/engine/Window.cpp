@@ -104,12 +104,16 @@ void Window::Run(Engine& engine) {
         engine.RunFrame(std::chrono::duration<double>(now - std::exchange(frameStart, now)).count());
 
         Drawable::DrawAll(next);
-        if (m_needsDrawing || !next.DrawsTheSameAs(shown)) m_needsDrawing = !m_renderer->Present(next, m_offset);
+        if (m_needsDrawing || !next.DrawsTheSameAs(shown)) m_needsDrawing = !Present(next);
         std::swap(shown, next);
 
         due = std::max(due + kShortestFrame, SteadyClock::now());
         std::this_thread::sleep_until(due);
     }
+}
+
+bool Window::Present(const DrawList& list) {
+    return m_renderer->Present(list, m_offset);
 }
 
 Bitmap Window::Capture() {

@@ -11,6 +11,7 @@ struct SDL_Window;
 
 namespace Tandrel {
 
+class DrawList;
 class Engine;
 class Renderer;
 
@@ -32,6 +33,8 @@ public:
     void SetIcon(const std::string& spritePath);
     /// Runs frames until the window is closed, the process is told to end, or the game quits.
     void Run(Engine& engine);
+    /// Shows a list. False while a large picture of it is still being decoded, and left out.
+    bool Present(const DrawList& list);
     /// The picture of the scene as it is now.
     Bitmap Capture();
 
