@@ -13,6 +13,8 @@ namespace {
 
 /// Above this, decoding would take a noticeable part of a frame.
 constexpr float kMostPixelsDecodedInFrame = 400'000;
+/// Handing a whole background to the graphics driver takes longer than a frame, so it goes in strips of this size.
+constexpr int kMostPixelsStoredInFrame = 500'000;
 /// What textures that are not on the screen may hold on to, so that scrolling back does not decode them again.
 constexpr std::size_t kIdleTextureBytes = 12 << 20;
 
@@ -111,8 +113,8 @@ bool Renderer::DrawBatch(const DrawList& list, const DrawList::Batch& batch, boo
     SDL_Texture* texture = nullptr;
     if (batch.texture) {
         const Upload& upload = UploadFor(batch, waitsForPictures || batch.group.id != 0);
-        isComplete = !upload.decoding.valid();
-        texture = upload.texture ? upload.texture.get() : AnyLevelOf(*batch.texture);
+        isComplete = !upload.decoding.valid() && !upload.decoded;
+        texture = upload.Usable() ? upload.Usable() : AnyLevelOf(*batch.texture);
         if (!texture) return isComplete;
         SDL_SetTextureBlendMode(texture, BlendModeOf(batch));
     }
@@ -161,34 +163,44 @@ Renderer::Upload& Renderer::UploadFor(const DrawList::Batch& batch, bool waitsFo
     if (upload.source.expired()) upload = {.source = batch.texture};
     upload.lastUse = m_frame;
 
+    const bool isLarge = source.Revision() == 0 && source.Size().x * source.Size().y > kMostPixelsDecodedInFrame;
     if (std::exchange(upload.revision, source.Revision()) != source.Revision()) {
-        const bool isLarge = source.Revision() == 0 && source.Size().x * source.Size().y > kMostPixelsDecodedInFrame;
         upload.decoding =
             std::async(isLarge ? std::launch::async : std::launch::deferred,
                        [texture = batch.texture, level = batch.level] { return PixelsAt(*texture, level); });
     }
     if (upload.decoding.valid() &&
         (waitsForPictures || upload.decoding.wait_for(std::chrono::seconds(0)) != std::future_status::timeout)) {
-        Log::Guarded([&] { Store(upload, upload.decoding.get()); });
+        Log::Guarded([&] { upload.decoded = upload.decoding.get(); });
+        upload.storedRows = 0;
     }
+    if (upload.decoded) Log::Guarded([&] { Store(upload, waitsForPictures || !isLarge); });
     return upload;
 }
 
 SDL_Texture* Renderer::AnyLevelOf(const Texture& texture) const {
     for (auto at = m_uploads.lower_bound({&texture, 0}); at != m_uploads.end() && at->first.first == &texture; ++at) {
-        if (at->second.texture && !at->second.source.expired()) return at->second.texture.get();
+        if (at->second.Usable() && !at->second.source.expired()) return at->second.Usable();
     }
     return nullptr;
 }
 
-void Renderer::Store(Upload& upload, const Bitmap& bitmap) {
+void Renderer::Store(Upload& upload, bool isAtOnce) {
+    Bitmap bitmap = *std::exchange(upload.decoded, std::nullopt);
     if (!upload.texture) {
         upload.texture.reset(SDL_CreateTexture(m_renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
                                                bitmap.width, bitmap.height));
     }
     if (!upload.texture) throw std::runtime_error(SDL_GetError());
-    SDL_UpdateTexture(upload.texture.get(), nullptr, bitmap.pixels.data(), bitmap.width * int(sizeof(Bitmap::Pixel)));
     upload.bytes = bitmap.pixels.size() * sizeof(Bitmap::Pixel);
+
+    const int rowsLeft = bitmap.height - upload.storedRows;
+    const SDL_Rect strip{0, upload.storedRows, bitmap.width,
+                         isAtOnce ? rowsLeft : std::min(rowsLeft, kMostPixelsStoredInFrame / bitmap.width)};
+    SDL_UpdateTexture(upload.texture.get(), &strip, &bitmap.pixels[std::size_t(strip.y) * strip.w],
+                      strip.w * int(sizeof(Bitmap::Pixel)));
+    upload.storedRows += strip.h;
+    if (upload.storedRows < bitmap.height) upload.decoded = std::move(bitmap);
 }
 
 void Renderer::DropUnusedTextures() {

@@ -3,6 +3,7 @@
 #include <future>
 #include <map>
 #include <memory>
+#include <optional>
 #include <span>
 #include <utility>
 
@@ -35,9 +36,15 @@ private:
     };
 
     struct Upload {
+        /// Null until all of its rows are in.
+        SDL_Texture* Usable() const { return decoded ? nullptr : texture.get(); }
+
         std::weak_ptr<const Texture> source;
         std::unique_ptr<SDL_Texture, Deleter> texture;
         std::future<Bitmap> decoding;
+        /// The pixels that are on their way into the texture, and how many of their rows have arrived.
+        std::optional<Bitmap> decoded;
+        int storedRows = 0;
         int revision = -1;
         std::size_t bytes = 0;
         long lastUse = 0;
@@ -48,7 +55,7 @@ private:
     void DrawFadedGroup(const DrawList& list, std::span<const DrawList::Batch> batches, const SDL_Rect& viewport);
     Upload& UploadFor(const DrawList::Batch& batch, bool waitsForPictures);
     SDL_Texture* AnyLevelOf(const Texture& texture) const;
-    void Store(Upload& upload, const Bitmap& bitmap);
+    void Store(Upload& upload, bool isAtOnce);
     void DropUnusedTextures();
 
     std::unique_ptr<SDL_Renderer, Deleter> m_renderer;

@@ -68,6 +68,8 @@ Task<> CharacterStyleHandler::Offer(Plot plot) {
     if (!characters->IsCharacterOnScene(kPlayer)) {
         const bool hasExpression = plot.IsActor("@clothes") && !plot.Expression.empty();
         const std::string expression = hasExpression ? plot.Expression : "natural";
+        // This entrance sends nobody off, so the last speaker would stand in front of her for the rest of the chapter.
+        co_await characters->HideCharacter();
         co_await characters->ShowCharacter(std::string(kPlayer), expression, "entersMid");
         if (!IsAlive()) co_return;
     }

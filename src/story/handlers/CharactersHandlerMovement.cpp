@@ -132,7 +132,8 @@ Task<> CharactersHandler::FadeAway(CharacterPtr character) {
 Tween CharactersHandler::SlideOut(Object& figure, std::string_view position, float seconds) {
     return Tween::MoveX(figure, GetPosition(position).x, seconds).OnComplete(this, [this, left = Ref<Object>(figure)] {
         left->SetActive(false);
-        onSceneCharacter = nullptr;
+        // Someone else who is on stage still has to be sent off later.
+        if (onSceneCharacter && onSceneCharacter->m_instance.Get() == left.Get()) onSceneCharacter = nullptr;
     });
 }
 

@@ -122,6 +122,23 @@ TEST_F(CharactersHandlerTest, EachEntranceHasItsPlaceAndFacing) {
     }
 }
 
+TEST_F(CharactersHandlerTest, NobodyIsLeftStandingForGood) {
+    Play(R"(
+        Ben      | Goodbye.
+        Anna     | He is going.
+        @Ben     | leaves
+        @clothes | creates gown /Gown 2 0 Gown&Grand.
+        @clothes | shows
+        @Clothes | gown
+        Player   | Alone.
+    )");
+    Read("Goodbye.");
+    Read("He is going.");
+    StepUntil([&] { return CanTap("buyBtn"); }, "the offer");
+    EXPECT_TRUE(Sees("Player"));
+    EXPECT_FALSE(Sees("Anna"));
+}
+
 TEST_F(CharactersHandlerTest, TheSpeakingPositionFollowsTheScreensShape) {
     const std::vector<Vec2> places{{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0}, {6, 0}};
     const std::pair<Vec2, float> cases[] = {{{800, 1280}, 1},  {{720, 1280}, 2},  {{1080, 2160}, 3}, {{1440, 2960}, 4},
