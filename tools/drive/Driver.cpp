@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/Window.h"
+#include "engine/graphics/DrawList.h"
 #include "engine/graphics/Drawable.h"
 #include "engine/io/HttpClient.h"
 #include "engine/runtime/Clock.h"
@@ -139,8 +140,19 @@ std::optional<Seen> Driver::FindTappable(std::string_view target) const {
 
 Bitmap Driver::Shot() {
     VELVETINE_IGNORE_DRIVER_LEAKS;
+    return UnseenWindow().Capture();
+}
+
+bool Driver::Present() {
+    VELVETINE_IGNORE_DRIVER_LEAKS;
+    DrawList list;
+    Drawable::DrawAll(list);
+    return UnseenWindow().Present(list);
+}
+
+Window& Driver::UnseenWindow() {
     if (!m_window) m_window = std::make_unique<Window>(Window::Options{.size = kUnseenWindowSize, .isOffscreen = true});
-    return m_window->Capture();
+    return *m_window;
 }
 
 std::vector<LogLine> Driver::TakeLog() {

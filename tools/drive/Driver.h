@@ -78,6 +78,8 @@ public:
     /// The topmost tappable object that matches.
     std::optional<Seen> FindTappable(std::string_view target) const;
     Bitmap Shot();
+    /// Draws as the game's own window does, which waits for no picture. False while one is still on its way.
+    bool Present();
     /// What was logged since the last time.
     std::vector<LogLine> TakeLog();
     /// What went to outside services since the last time, each as `{service, name, data}`.
@@ -87,6 +89,8 @@ public:
     Server::LocalServer* LocalServer() const { return m_server.get(); }
 
 private:
+    Window& UnseenWindow();
+
     std::vector<LogLine> m_log;
     std::vector<nlohmann::json> m_events;
     std::unique_ptr<Server::LocalServer> m_server;

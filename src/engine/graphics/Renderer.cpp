@@ -17,6 +17,7 @@ constexpr float kMostPixelsDecodedInFrame = 400'000;
 constexpr int kMostPixelsStoredInFrame = 500'000;
 /// What textures that are not on the screen may hold on to, so that scrolling back does not decode them again.
 constexpr std::size_t kIdleTextureBytes = 12 << 20;
+constexpr long kSpareTextureFrames = 120;
 
 static_assert(sizeof(DrawList::Vertex) == sizeof(SDL_Vertex));
 
@@ -187,10 +188,7 @@ SDL_Texture* Renderer::AnyLevelOf(const Texture& texture) const {
 
 void Renderer::Store(Upload& upload, bool isAtOnce) {
     Bitmap bitmap = *std::exchange(upload.decoded, std::nullopt);
-    if (!upload.texture) {
-        upload.texture.reset(SDL_CreateTexture(m_renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                               bitmap.width, bitmap.height));
-    }
+    if (!upload.texture) upload.texture = NewTexture(bitmap.width, bitmap.height);
     if (!upload.texture) throw std::runtime_error(SDL_GetError());
     upload.bytes = bitmap.pixels.size() * sizeof(Bitmap::Pixel);
 
@@ -203,9 +201,22 @@ void Renderer::Store(Upload& upload, bool isAtOnce) {
     if (upload.storedRows < bitmap.height) upload.decoded = std::move(bitmap);
 }
 
+std::unique_ptr<SDL_Texture, Renderer::Deleter> Renderer::NewTexture(int width, int height) {
+    SDL_Point spare{};
+    if (m_spare.texture) SDL_QueryTexture(m_spare.texture.get(), nullptr, nullptr, &spare.x, &spare.y);
+    if (spare.x == width && spare.y == height) return std::move(m_spare.texture);
+    return std::unique_ptr<SDL_Texture, Deleter>(
+        SDL_CreateTexture(m_renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height));
+}
+
 void Renderer::DropUnusedTextures() {
-    std::erase_if(m_uploads, [](const auto& entry) { return entry.second.source.expired(); });
+    if (m_frame - m_spare.lastUse > kSpareTextureFrames) m_spare = {};
     const auto isIdle = [this](const auto& entry) { return entry.second.lastUse != m_frame; };
+    for (auto at = m_uploads.begin(); at != m_uploads.end();) {
+        const bool isTooLargeToIdle = isIdle(*at) && at->second.bytes > kIdleTextureBytes;
+        if (isTooLargeToIdle) m_spare = {.texture = std::move(at->second.texture), .lastUse = m_frame};
+        at = isTooLargeToIdle || at->second.source.expired() ? m_uploads.erase(at) : std::next(at);
+    }
     std::size_t idleBytes = 0;
     for (const auto& entry : m_uploads) idleBytes += isIdle(entry) ? entry.second.bytes : 0;
     while (idleBytes > kIdleTextureBytes) {

@@ -56,10 +56,14 @@ private:
     Upload& UploadFor(const DrawList::Batch& batch, bool waitsForPictures);
     SDL_Texture* AnyLevelOf(const Texture& texture) const;
     void Store(Upload& upload, bool isAtOnce);
+    std::unique_ptr<SDL_Texture, Deleter> NewTexture(int width, int height);
     void DropUnusedTextures();
 
     std::unique_ptr<SDL_Renderer, Deleter> m_renderer;
     std::map<std::pair<const Texture*, int>, Upload> m_uploads;
+    /// The texture of a background that has just gone, for the next to take over: making one can take longer than a
+    /// frame.
+    Upload m_spare;
     std::unique_ptr<SDL_Texture, Deleter> m_groupLayer;
     Vec2 m_groupLayerSize{};
     long m_frame = 0;

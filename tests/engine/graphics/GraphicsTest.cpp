@@ -74,5 +74,22 @@ TEST_F(Pictures, LayersAreBlendedAndClippedAndABrokenPictureIsOnlyLogged) {
     EXPECT_TRUE(WasLogged("torn.png"));
 }
 
+TEST_F(Pictures, ABackgroundThatArrivesOverSeveralFramesIsWhole) {
+    // It is far larger than the window, so that it is stored at its full size.
+    const auto canvas =
+        Template::Parse(R"(<Canvas><Image size="7680" fit="stretch" top="-5760"/></Canvas>)", "test.xml");
+    const Ref<Image> image = canvas.Instantiate<Image>();
+    const auto pictureOf = [&](const std::string& background, bool isPresentedFirst) {
+        image->SetSprite(Resources::Load<Sprite>("Bg/Offline1/" + background));
+        while (isPresentedFirst && !Game().Present()) continue;
+        return Game().Shot().pixels;
+    };
+    const auto atOnce = pictureOf("office", false);
+
+    // Each takes over the texture of the one before it.
+    EXPECT_TRUE(pictureOf("rooftop", true) != atOnce);
+    EXPECT_TRUE(pictureOf("office", true) == atOnce);
+}
+
 }  // namespace
 }  // namespace Tandrel
