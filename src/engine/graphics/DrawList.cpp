@@ -40,7 +40,9 @@ float DrawList::Scale() const {
 int DrawList::LevelFor(const Texture& texture, std::span<const Point> points) const {
     if (texture.Revision() != 0) return 0;
     const Point& from = points.front();
-    const Point& to = points[points.size() / 2 - 1];
+    // Many points of a circle's outline coincide, and between two of those rounding alone would pick the level.
+    const auto distance = [&](const Point& point) { return Length(point.position - from.position); };
+    const Point& to = points.size() == 4 ? points[1] : *std::ranges::max_element(points, {}, distance);
     const float pixels = Length(state.transform * to.position - state.transform * from.position);
     float texels = Length((to.uv - from.uv) * texture.Size());
     int level = 0;

@@ -1,4 +1,5 @@
 #include "engine/graphics/Animator.h"
+#include "engine/graphics/DrawList.h"
 #include "engine/graphics/ParticleSystem.h"
 #include "engine/io/Files.h"
 #include "engine/io/Resources.h"
@@ -37,6 +38,19 @@ TEST_F(Graphics, AnAnimatorFollowsTriggersNextStatesAndOverrides) {
     animator->SetTrigger("Go");
     StepSeconds(1);
     EXPECT_EQ(object->position.y, -4);
+}
+
+TEST_F(Graphics, APictureStaysSharpWhenPointsOfItsOutlineCoincide) {
+    const SpritePtr picture = Resources::Load<Sprite>("ui/gem");
+    const Vec2 size = picture->Size();
+    const DrawList::Point outline[] = {{{0, 0}, kWhite, {0, 0}},      {{size.x, 0}, kWhite, {1, 0}},
+                                       {{0, 0}, kWhite, {1e-6f, 0}},  {size, kWhite, {1, 1}},
+                                       {{0, size.y}, kWhite, {0, 1}}, {{0, size.y}, kWhite, {0, 1}}};
+    const int triangles[] = {0, 1, 3, 2, 3, 4};
+    DrawList list;
+    list.Reset(size);
+    list.Add(picture.get(), outline, triangles, Blend::Normal);
+    EXPECT_EQ(list.Batches().at(0).level, 0);
 }
 
 TEST_F(Graphics, ParticlesAreEmittedForTheDurationAndLiveTheirLives) {
