@@ -8,7 +8,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include "window/Usage.h"
+#include "Usage.h"
 
 int main(int, char** argv) {
     using namespace Tandrel::Bench;
@@ -36,7 +36,8 @@ int main(int, char** argv) {
         SDL_RenderPresent(renderer);
     };
     draw(0);
-    Report("firstPicture", 1);
+    std::puts("The first picture is up");
+    std::fflush(stdout);
 
     const double before = ProcessorSeconds();
     for (int frame = 1; frame <= kMeasuredFrames; ++frame) draw(frame);

@@ -15,6 +15,8 @@
 #include "engine/graphics/Renderer.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/io/Resources.h"
+#include "engine/runtime/Clock.h"
+#include "engine/runtime/Log.h"
 #include "engine/ui/Input.h"
 
 namespace Tandrel {
@@ -94,8 +96,7 @@ void Window::SetIcon(const std::string& spritePath) {
 void Window::Run(Engine& engine) {
     AudioMixer::OpenDevice();
     FitScreenToWindow();
-    DrawList shown;
-    DrawList next;
+    DrawList list;
     auto frameStart = SteadyClock::now() - kShortestFrame;
     auto due = SteadyClock::now();
     while (!Application::IsQuitRequested()) {
@@ -103,9 +104,9 @@ void Window::Run(Engine& engine) {
         const auto now = SteadyClock::now();
         engine.RunFrame(std::chrono::duration<double>(now - std::exchange(frameStart, now)).count());
 
-        Drawable::DrawAll(next);
-        if (m_needsDrawing || !next.DrawsTheSameAs(shown)) m_needsDrawing = !Present(next);
-        std::swap(shown, next);
+        Drawable::DrawAll(list);
+        Show(list);
+        if (Clock::Frame() == 1) Log::Info("The first picture is up");
 
         due = std::max(due + kShortestFrame, SteadyClock::now());
         std::this_thread::sleep_until(due);
@@ -114,6 +115,12 @@ void Window::Run(Engine& engine) {
 
 bool Window::Present(const DrawList& list) {
     return m_renderer->Present(list, m_offset);
+}
+
+void Window::Show(DrawList& list) {
+    if (!m_needsDrawing && list.DrawsTheSameAs(m_shown)) return;
+    m_needsDrawing = !Present(list);
+    std::swap(m_shown, list);
 }
 
 Bitmap Window::Capture() {

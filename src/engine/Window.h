@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/graphics/Bitmap.h"
+#include "engine/graphics/DrawList.h"
 #include "engine/runtime/Math.h"
 
 union SDL_Event;
@@ -35,6 +35,8 @@ public:
     void Run(Engine& engine);
     /// Shows a list. False while a large picture of it is still being decoded, and left out.
     bool Present(const DrawList& list);
+    /// Draws the list unless it is what the window shows already. It may swap the list for an older one.
+    void Show(DrawList& list);
     /// The picture of the scene as it is now.
     Bitmap Capture();
 
@@ -50,6 +52,7 @@ private:
     /// Where the game's screen lies in a window whose shape is outside those of phones and tablets.
     Vec2 m_offset{};
     float m_pixelsPerPoint = 1;
+    DrawList m_shown;
     bool m_needsDrawing = true;
 };
 

@@ -8,7 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/app/SceneController.h"
-#include "core/app/ScreenIndex.h"
+#include "drive/Reader.h"
 #include "engine/runtime/Screens.h"
 #include "engine/runtime/Strings.h"
 
@@ -56,15 +56,7 @@ void GameTest::AwaitScreen(int index) {
 }
 
 void GameTest::LaunchToHome() {
-    const auto reachesStart = [this] {
-        for (const char* answer : {"consentAccept", "languageConfirm"}) {
-            if (CanTap(answer)) Game().Tap(answer);
-        }
-        return CanTap("startButton");
-    };
-    StepUntil(reachesStart, "the start button");
-    Tap("startButton");
-    AwaitScreen(App::kHomeScreen);
+    Drive::Reader(Game()).LaunchToHome();
 }
 
 void GameTest::Tap(std::string_view target) {

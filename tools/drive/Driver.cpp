@@ -75,9 +75,10 @@ Driver::Driver(const Options& options) {
 Driver::~Driver() = default;
 
 void Driver::Step(int frames) {
+    const auto runFrame = [this] { m_game->RunFrame(1.0 / kFramesPerSecond); };
     for (int i = 0; i < frames; ++i) {
         HttpClient::Current().Wait(kTimeForRequests);
-        m_game->RunFrame(1.0 / kFramesPerSecond);
+        aroundFrame ? aroundFrame(runFrame) : runFrame();
     }
 }
 

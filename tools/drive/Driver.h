@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -84,6 +85,9 @@ public:
     std::vector<LogLine> TakeLog();
     /// What went to outside services since the last time, each as `{service, name, data}`.
     std::vector<nlohmann::json> TakeEvents();
+
+    /// When set, each frame is run through this, for whoever measures or shows the frames.
+    std::function<void(const std::function<void()>& runFrame)> aroundFrame;
 
     /// Null when the game talks to a server elsewhere.
     Server::LocalServer* LocalServer() const { return m_server.get(); }
