@@ -8,6 +8,7 @@
 
 #include <SDL.h>
 #include <fmt/core.h>
+#include <malloc.h>
 
 #include "engine/Engine.h"
 #include "engine/audio/AudioMixer.h"
@@ -30,11 +31,14 @@ constexpr float kWidestShape = 3.f / 4;
 constexpr float kDefaultShape = 9.f / 16;
 constexpr float kShareOfDisplay = 0.9f;
 constexpr float kTallestDefault = 1280;
+constexpr int kSmallestMappedBlock = 256 << 10;
 constexpr int kSmallestSide = 240;
 /// How much of the screen's width one notch of the wheel scrolls.
 constexpr float kWheelNotch = 0.14f;
 
 std::shared_ptr<void> StartVideo(bool isOffscreen) {
+    // Left to itself, the allocator comes to keep the memory of every picture that was decoded on its way to a texture.
+    mallopt(M_MMAP_THRESHOLD, kSmallestMappedBlock);
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     if (isOffscreen) {

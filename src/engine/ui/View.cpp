@@ -39,7 +39,10 @@ void View::OnShow() {
 }
 
 void View::OnHide() {
+    const bool wasClosing = !m_isWanted && !IsHidden();
     Conceal();
+    // Otherwise it would come back with the parent that was hidden over it.
+    if (wasClosing && !IsBeingDestroyed()) FinishHiding();
 }
 
 void View::Conceal() {

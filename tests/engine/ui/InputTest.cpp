@@ -86,6 +86,15 @@ TEST_F(Touches, APopupKeepsTapsFromTheScreenAndAnswersNoneWhileItCloses) {
     EXPECT_EQ(Clicked({540, 960}), "back");
 }
 
+TEST_F(Touches, AViewWhoseParentIsHiddenWhileItClosesStaysClosed) {
+    ShowCanvas(R"(<Panel name="page"><Popup name="popup" size="400"/></Panel>)");
+    StepSeconds(0.5);
+    Get<Popup>("popup")->Hide();
+    m_canvas->Find("page")->SetActive(false);
+    m_canvas->Find("page")->SetActive(true);
+    EXPECT_FALSE(m_canvas->Find("popup")->IsActive());
+}
+
 TEST_F(Touches, FieldsTogglesAndSlidersFollowThePlayer) {
     ShowCanvas(R"(<Column><InputField name="field" height="200" characterLimit="4"/>
                     <Toggle name="toggle" height="200"><Panel name="onLook"/><Panel name="offLook"/></Toggle>
