@@ -183,8 +183,17 @@ Fire UIBookDetails::OnPlayButtonClicked() {
     hasStarted = true;
 }
 
+std::string UIBookDetails::TicketKey() const {
+    return App::Keys::PaidChapter(m_bookId, m_chapterIndex);
+}
+
 bool UIBookDetails::NeedsTicket() const {
-    return !m_isContinueStory && !Preferences::HasKey(App::Keys::PaidChapter(m_bookId, m_chapterIndex));
+    return !m_isContinueStory && !Preferences::HasKey(TicketKey());
+}
+
+void UIBookDetails::OfferTickets() const {
+    Popup::Get("UIPopupNotEnoughTicket")->Show();
+    Store::IAPPackPopup::Offer(m_iappackPopup, true);
 }
 
 Task<bool> UIBookDetails::CheckTickets() {
@@ -194,9 +203,9 @@ Task<bool> UIBookDetails::CheckTickets() {
         ShowNotice("BK_Notice_NoPlayer");
         co_return false;
     }
-    if (account->user->tickets >= kTicketCost) co_return true;
-    Popup::Get("UIPopupNotEnoughTicket")->Show();
-    Store::IAPPackPopup::Offer(m_iappackPopup, true);
+    // The player's last ticket may have gone on this very chapter.
+    if (account->user->tickets >= kTicketCost || AccountHandler::IsPaymentInDoubt(TicketKey())) co_return true;
+    OfferTickets();
     co_return false;
 }
 
@@ -208,11 +217,12 @@ Task<bool> UIBookDetails::AwaitStory() {
 
 Task<bool> UIBookDetails::SpendTicket() {
     Log::Info("Use Ticket To Play Story");
-    if (!co_await AccountHandler::Instance()->ModifyTickets(-kTicketCost)) {
-        ShowNotice("BK_Notice_TicketRefused");
+    const Ref<AccountHandler> account = AccountHandler::Instance();
+    if (!co_await account->PayTickets(kTicketCost, TicketKey())) {
+        account->user && account->user->tickets < kTicketCost ? OfferTickets() : ShowNotice("BK_Notice_TicketRefused");
         co_return false;
     }
-    Preferences::SetInt(App::Keys::PaidChapter(m_bookId, m_chapterIndex), 1);
+    Preferences::SetInt(TicketKey(), 1);
     co_return true;
 }
 

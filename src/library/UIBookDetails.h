@@ -53,7 +53,9 @@ private:
     void ShowDescription() const;
     void ClearUIStoryList();
 
+    std::string TicketKey() const;
     bool NeedsTicket() const;
+    void OfferTickets() const;
     /// Each gives false, having told the reader why, when the chapter cannot start.
     Task<bool> CheckTickets();
     Task<bool> AwaitStory();

@@ -16,6 +16,7 @@
 #include "library/UIOfflineBookshelf.h"
 #include "library/UIPopupInHouseAd.h"
 #include "shop/store/FloatingRateUs.h"
+#include "shop/store/UIPopupReward.h"
 #include "shop/store/UIShop.h"
 
 namespace Tandrel::Library {
@@ -81,10 +82,11 @@ void UIMainScreen::OnCreate() {
     account->onTicketsUpdated.Add(m_ticketCounter.Get(), &BouncingCounter::Show);
     account->onCoinUpdated.Add(m_coinCounter.Get(), &BouncingCounter::Show);
     // For a login that comes too late for the wallet's fetch.
-    account->onLoggedIn.Add(this, &UIMainScreen::ShowWallet);
+    account->onAnyLogin.Add(this, &UIMainScreen::ShowWallet);
 }
 
-void UIMainScreen::ShowWallet(const Account::User& user) const {
+void UIMainScreen::ShowWallet() const {
+    const Account::User& user = *AccountHandler::Instance()->user;
     m_gemCounter->Show(user.gems, true);
     m_ticketCounter->Show(user.tickets, true);
     m_coinCounter->Show(user.coins, true);
@@ -105,6 +107,12 @@ void UIMainScreen::OnShow() {
     if (App::SystemController::instance->ShowBackHomeBookDetails) BackHomeBookDetail();
     if (std::exchange(firstTimeToHome, false)) Preferences::SetInt(App::Keys::kFinishChapter1Once, 1);
     if (HasFinishedAChapter() && !m_isInHouseAdShown) ShowInHouseAd();
+}
+
+void UIMainScreen::OnHide() {
+    // These two are kept across screens, and would cover the next one.
+    if (UIPopupInHouseAd::instance) UIPopupInHouseAd::instance->Withdraw();
+    if (const auto reward = Store::UIPopupReward::instance) reward->Withdraw();
 }
 
 void UIMainScreen::OnFirstFrame() {

@@ -11,10 +11,6 @@ class Button;
 class Text;
 }  // namespace Tandrel
 
-namespace Tandrel::Account {
-struct User;
-}
-
 namespace Tandrel::Store {
 class UIShop;
 }
@@ -38,6 +34,7 @@ public:
     void ListOperations(Operations& operations) override;
     void OnCreate() override;
     void OnShow() override;
+    void OnHide() override;
     void OnFirstFrame() override;
 
     void AccessShopPageFromUIBookDetails(int pageNum) { OnClick_ShowShopUI(pageNum); }
@@ -55,7 +52,7 @@ private:
 
     void BindButtons();
     Fire InitSetUp();
-    void ShowWallet(const Account::User& user) const;
+    void ShowWallet() const;
     void BackHomeBookDetail();
     void ShowInHouseAd();
 

@@ -22,6 +22,10 @@ public:
     void OnCreate() override { ClaimInstance(); }
 
     void EnableContainer(bool state);
+    /// Closes the pop-up at once, without leading to the daily reward.
+    void Withdraw() const {
+        if (m_container) m_container->SetActive(false);
+    }
     void OnClick_DuskmoorBanner() const;
     void OnClick_SaltreefBanner() const;
     void OnClick_IvorygateBanner() const;

@@ -21,12 +21,12 @@ void UIUserID::ListOperations(Operations& operations) {
 
 void UIUserID::OnCreate() {
     const Ref<AccountHandler> account = AccountHandler::Instance();
-    account->onLoggedIn.Add(this, &UIUserID::OnLoggedIn);
-    if (account->user) OnLoggedIn(*account->user);
+    account->onAnyLogin.Add(this, &UIUserID::OnLoggedIn);
+    if (account->user) OnLoggedIn();
 }
 
-void UIUserID::OnLoggedIn(const Account::User& user) const {
-    m_userId->SetText(user._id);
+void UIUserID::OnLoggedIn() const {
+    m_userId->SetText(AccountHandler::Instance()->user->_id);
 }
 
 void UIUserID::CopyToClipboard() const {

@@ -5,9 +5,6 @@
 namespace Tandrel {
 class Text;
 }
-namespace Tandrel::Account {
-struct User;
-}
 
 namespace Tandrel::Library {
 
@@ -23,7 +20,7 @@ public:
     void CopyToClipboard() const;
 
 private:
-    void OnLoggedIn(const Account::User& user) const;
+    void OnLoggedIn() const;
 
     Ref<Text> m_userId;
     Ref<Toast> m_toastMsg;

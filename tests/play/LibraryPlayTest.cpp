@@ -4,6 +4,7 @@
 #include "engine/io/Application.h"
 #include "engine/io/Preferences.h"
 #include "engine/runtime/Screens.h"
+#include "library/UIPopupInHouseAd.h"
 #include "support/HomeTest.h"
 
 namespace Tandrel {
@@ -193,6 +194,62 @@ TEST_F(LibraryPlayTest, ATicketThatIsNotConfirmedStartsNothing) {
     EXPECT_EQ(Preferences::GetString("LAST_READING_1"), "");
     Play();
     EXPECT_EQ(Tickets(), 5);
+}
+
+TEST_F(LibraryPlayTest, ALastTicketWhoseRepliesWereAllLostStillOpensItsChapter) {
+    GoHome();
+    Account::AccountHandler::Instance()->ModifyTickets(-5);
+    StepUntil([&] { return TextOf("m_ticketLabel") == "1"; }, "one ticket to be left");
+    OpenBook(kGales);
+    Requests().Fail(kSpend, Fault::LoseReply);
+    Tap("playButton");
+    ExpectNotice("ticket could not be confirmed");
+    ASSERT_EQ(Tickets(), 0);
+
+    Requests().Clear();
+    Relaunch();
+    OpenBook(kGales);
+    Play();
+    FinishChapter();
+    Tap("closeOtherGamesBtn");
+    Tap("claimBtn");
+    StepUntil([&] { return TextOf("m_ticketLabel") == "2"; }, "the daily reward");
+    Play();
+    EXPECT_EQ(Tickets(), 1) << "The next chapter is paid for anew";
+}
+
+TEST_F(LibraryPlayTest, ALoginThatSucceedsLateFillsTheCountersAndThePlayersId) {
+    GoHome();
+    Preferences::SetInt("ISFIRSTPLAY", 1);
+    PrepareRelaunch();
+    Requests().Fail("/users", Fault::Refuse);
+    GoHome();
+    ASSERT_FALSE(Account::AccountHandler::Instance()->user);
+
+    Requests().Clear();
+    Application::SetNetworkReachable(false);
+    Tap("m_bookmarkBtn");
+    Application::SetNetworkReachable(true);
+    Tap("InternetManager.ButtonRetry");
+    StepUntil([&] { return SeesText("120"); }, "the wallet");
+    EXPECT_EQ(TextOf("m_gemLabel"), "80");
+    Tap("settingsBtn");
+    EXPECT_EQ(TextOf("m_userId"), Account::AccountHandler::Instance()->user->_id);
+}
+
+TEST_F(LibraryPlayTest, TheHubsPopupsDoNotFollowIntoAChapter) {
+    GoHome();
+    OpenBook(kGales);
+    Tap("playButton");
+    Library::UIPopupInHouseAd::instance->EnableContainer(true);
+    Library::UIPopupInHouseAd::OfferDailyReward();
+    AwaitScreen(App::kChapterScreen);
+    EXPECT_FALSE(Sees("closeOtherGamesBtn") || Sees("claimBtn"));
+
+    LeaveChapter();
+    Tap("m_OGBtn");
+    Tap("closeOtherGamesBtn");
+    Tap("claimBtn");
 }
 
 TEST_F(LibraryPlayTest, NoTicketIsSpentBeforeTheStoryIsKnown) {

@@ -22,10 +22,14 @@ void HomeTest::GoHome() {
     if (!Preferences::HasKey("ISFIRSTPLAY")) Tap("m_offlineBookBtn3");
 }
 
-void HomeTest::Relaunch() {
+void HomeTest::PrepareRelaunch() {
     m_requests.reset();
     Restart();
     ShortenChapters();
+}
+
+void HomeTest::Relaunch() {
+    PrepareRelaunch();
     GoHome();
 }
 

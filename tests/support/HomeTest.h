@@ -21,6 +21,8 @@ protected:
 
     /// From a launch to the bare home page, with the wallet that a player starts with.
     void GoHome();
+    /// Quits, and leaves the next launch to the caller. The rules for requests are dropped.
+    void PrepareRelaunch();
     /// Quits, starts again and goes home.
     void Relaunch();
     /// Taps the book's card, and waits until its details can be used.

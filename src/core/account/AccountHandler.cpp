@@ -7,6 +7,8 @@
 #include "core/account/GgLogin.h"
 #include "core/account/GuestLogin.h"
 #include "core/api/ApiHandler.h"
+#include "core/app/PreferenceKeys.h"
+#include "engine/io/Preferences.h"
 #include "engine/runtime/Strings.h"
 
 namespace Tandrel::Account {
@@ -126,6 +128,29 @@ Task<bool> AccountHandler::Modify(Currency currency, int amount, std::string ide
     const auto reply = co_await api.Post(path, WalletAmount{std::abs(amount)});
     if (reply) SetBalance(id, currency, reply->amount, false);
     co_return reply != nullptr;
+}
+
+bool AccountHandler::IsPaymentInDoubt(const std::string& purpose) {
+    return Preferences::HasKey(App::Keys::PaymentInDoubt(purpose));
+}
+
+Task<bool> AccountHandler::Pay(Currency currency, int cost, std::string purpose) {
+    const bool isRepeat = IsPaymentInDoubt(purpose);
+    const bool isCovered = user && (*user).*currency.balance >= cost;
+    // A refusal that is expected leaves no doubt, and a payment beside one that is on its way is a second purchase.
+    if ((!isRepeat && !isCovered) || !m_purposesBeingPaid.insert(purpose).second) {
+        co_return co_await Modify(currency, -cost, {});
+    }
+    const Finally settle([&] { m_purposesBeingPaid.erase(purpose); });
+
+    const std::string record = App::Keys::PaymentInDoubt(purpose);
+    if (!isRepeat) Preferences::SetString(record, ApiHandler::NewIdempotencyKey());
+    Preferences::Save();
+    if (!co_await Modify(currency, -cost, Preferences::GetString(record))) co_return false;
+    Preferences::DeleteKey(record);
+    // A repeat is answered with the balance of its first arrival.
+    if (isRepeat) TryFetchWallet();
+    co_return true;
 }
 
 std::string AccountHandler::LoggedInId() const {

@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "core/account/User.h"
@@ -43,6 +44,13 @@ public:
     Task<bool> ModifyTickets(int amount, std::string idempotencyKey = {});
     Task<bool> ModifyCoins(int amount, std::string idempotencyKey = {});
 
+    /// These spend for the thing that `purpose` names. A payment that got no answer may have been made all the same, so
+    /// the next one for that purpose, in a later run too, repeats it and is not charged a second time.
+    Task<bool> PayGems(int cost, std::string purpose) { return Pay(kGems, cost, std::move(purpose)); }
+    Task<bool> PayTickets(int cost, std::string purpose) { return Pay(kTickets, cost, std::move(purpose)); }
+    Task<bool> PayCoins(int cost, std::string purpose) { return Pay(kCoins, cost, std::move(purpose)); }
+    static bool IsPaymentInDoubt(const std::string& purpose);
+
     /// An error in a subscriber is logged, and never makes what the server has done look failed.
     Event<User> onLoggedIn;
     /// Also after an express login, which does not raise `onLoggedIn`.
@@ -67,12 +75,14 @@ private:
     void HoldLoginMethod(const std::string& platform);
     Task<> Fetch(Currency currency);
     Task<bool> Modify(Currency currency, int amount, std::string idempotencyKey);
+    Task<bool> Pay(Currency currency, int cost, std::string purpose);
     std::string LoggedInId() const;
     void SetBalance(const std::string& userId, const Currency& currency, int amount, bool isFetch);
 
     std::shared_ptr<LoginStrategy> m_loginStrategy;
     /// How many changes of each currency the server has confirmed.
     std::map<std::string, int> m_changeCounts;
+    std::set<std::string> m_purposesBeingPaid;
 };
 
 }  // namespace Tandrel::Account

@@ -41,4 +41,9 @@ inline std::string PaidChapter(const std::string& bookId, int chapter) {
     return bookId + "_Ticket_Chapter_" + std::to_string(chapter);
 }
 
+/// The idempotency key of a payment that was sent and has not been confirmed.
+inline std::string PaymentInDoubt(const std::string& purpose) {
+    return "PaymentInDoubt_" + purpose;
+}
+
 }  // namespace Tandrel::App::Keys

@@ -63,7 +63,7 @@ Fire UIPopupExchange::Exchange(int gems) {
     if (gems <= 0) co_return Library::ShowNotice("Exchange_Notice_TooFew");
 
     const std::string playerId = OwedCredits::CurrentPlayerId();
-    if (!co_await AccountHandler::Instance()->ModifyCoins(-gems * kCoinsPerGem)) {
+    if (!co_await AccountHandler::Instance()->PayCoins(gems * kCoinsPerGem, "Exchange_" + std::to_string(gems))) {
         co_return Library::ShowNotice("Exchange_Notice_Failed");
     }
     const OwedCredit credit = OwedCredits::Record(playerId, {{ItemType::gem, gems}}).front();

@@ -22,6 +22,10 @@ public:
     /// False too while a claim is on its way.
     bool IsDailyRewardAvailable() const;
     void ButtonGetRewardGem();
+    /// Closes the pop-up at once. The reward stays due.
+    void Withdraw() const {
+        if (dailyLoginRewardPopup) dailyLoginRewardPopup->SetActive(false);
+    }
 
     Ref<Object> dailyLoginRewardPopup;
 

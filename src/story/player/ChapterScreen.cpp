@@ -1,6 +1,6 @@
 #include "story/player/ChapterScreen.h"
 
-#include "core/app/SceneController.h"
+#include "core/app/LoadingJob.h"
 #include "core/app/ScreenIndex.h"
 #include "core/content/BookId.h"
 #include "core/content/Story.h"
@@ -18,13 +18,11 @@ Task<> StartOnArrival(std::string bookId, std::shared_ptr<Content::Story> story)
 }  // namespace
 
 Fire OpenChapterScreen(std::string bookId, std::shared_ptr<Content::Story> story) {
-    const Ref<App::SceneController> scenes = App::SceneController::instance;
     if (!Content::IsBuiltInBook(bookId)) {
-        scenes->LoadScene(App::kChapterScreen);
+        App::SceneController::instance->LoadScene(App::kChapterScreen);
         co_return co_await StartOnArrival(bookId, story);
     }
-    const int job = scenes->StartNewLoadingJob();
-    const Finally closeJob([=] { scenes->UpdateJobProgress(job, 1); });
+    const App::LoadingJob job;
     Screens::LoadAsync(Screens::NameAt(App::kChapterScreen));
     co_await StartOnArrival(bookId, std::make_shared<Content::Story>());
 }

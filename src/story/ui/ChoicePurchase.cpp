@@ -21,7 +21,7 @@ void Report(const Choice& choice) {
 }  // namespace
 
 Task<bool> PurchaseChoice(Ref<Component> window, Choice choice, std::string key, Template packOffer) {
-    if (!co_await GemPayment::Pay(window, choice.cost, packOffer)) co_return false;
+    if (!co_await GemPayment::Pay(window, choice.cost, key, packOffer)) co_return false;
     Preferences::SetInt(key, 1);
     Report(choice);
     co_return static_cast<bool>(window);

@@ -7,9 +7,9 @@
 
 namespace Tandrel::Story::GemPayment {
 
-Task<bool> Pay(Ref<Component> payer, int cost, Template packOffer) {
+Task<bool> Pay(Ref<Component> payer, int cost, std::string key, Template packOffer) {
     try {
-        if (cost <= 0 || co_await Account::AccountHandler::Instance()->ModifyGems(-cost)) co_return true;
+        if (cost <= 0 || co_await Account::AccountHandler::Instance()->PayGems(cost, key)) co_return true;
     } catch (const std::exception& error) {
         Log::Error("A payment of {} gems failed: {}", cost, error.what());
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/runtime/Component.h"
 #include "engine/runtime/Task.h"
 #include "engine/runtime/Template.h"
@@ -11,8 +13,8 @@ namespace Tandrel::Story::GemPayment {
 /// `Refuse`.
 ///
 /// The reader may have left the chapter by the time that it gives true. So the payer stores what was bought first,
-/// under a key that it made before the wait, and only then looks whether it is still alive.
-Task<bool> Pay(Ref<Component> payer, int cost, Template packOffer = {});
+/// under the `key` that it made before the wait, and only then looks whether it is still alive.
+Task<bool> Pay(Ref<Component> payer, int cost, std::string key, Template packOffer = {});
 
 /// Shows the not-enough-gems panel and, given the pack offer's template, the welcome pack while that is unbought. Does
 /// nothing once the payer is gone.

@@ -156,7 +156,7 @@ Task<bool> UICharacterStyleWindow::Purchase(CharacterStyle style) {
         GemPayment::Refuse(this, iappackPopup);
         co_return false;
     }
-    if (!IsAlive() || !co_await GemPayment::Pay(this, style.cost, iappackPopup)) co_return false;
+    if (!IsAlive() || !co_await GemPayment::Pay(this, style.cost, key, iappackPopup)) co_return false;
     Preferences::SetInt(key, 1);
     EventAnalyticsManager::instance->PurchaseStyle(bookName, chapter, style.name, style.styleNum, style.cost);
     co_return true;

@@ -1,8 +1,8 @@
 #include "story/ui/UIGameSettingPage.h"
 
 #include "core/app/AudioManager.h"
+#include "core/app/LoadingJob.h"
 #include "core/app/PreferenceKeys.h"
-#include "core/app/SceneController.h"
 #include "core/app/ScreenIndex.h"
 #include "core/app/SystemController.h"
 #include "engine/io/Preferences.h"
@@ -56,12 +56,10 @@ void UIGameSettingPage::ButtonToggleSFX(bool isEnableSFX) {
 }
 
 void UIGameSettingPage::OnClick_BackToHome() {
-    const Ref<App::SceneController> scenes = App::SceneController::instance;
     App::SystemController::instance->SaveRecord();
-    const int job = scenes->StartNewLoadingJob();
+    const App::LoadingJob job;
     App::SystemController::instance->ShowBackHomeBookDetails = false;
-    scenes->LoadScene(App::kHomeScreen);
-    scenes->UpdateJobProgress(job, 1);
+    App::SceneController::instance->LoadScene(App::kHomeScreen);
 }
 
 }  // namespace Tandrel::Story

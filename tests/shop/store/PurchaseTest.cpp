@@ -209,6 +209,22 @@ TEST_F(Purchases, CoinsAreExchangedOneGemAtATimeOrAllAtOnce) {
     EXPECT_EQ(TextOf("exchangeAllAmountText"), "0");
 }
 
+TEST_F(Purchases, AnExchangeWhoseRepliesWereAllLostIsNotPaidTwice) {
+    OpenShop("m_coinBtn");
+    m_server->Fail("/coins?action=spend", Fault::LoseReply);
+    Tap("exchangeSingleBtn");
+    DismissNotice("didn't go through");
+    m_server->Clear();
+    Tap("exchangeSingleBtn");
+    ExpectChange({1, 0, -40});
+
+    m_server->Hold("/coins?action=spend");
+    Tap("exchangeSingleBtn");
+    Tap("exchangeSingleBtn");
+    m_server->Clear();
+    ExpectChange({2, 0, -80});
+}
+
 TEST_F(Purchases, AnExchangeOwesItsGemsOnlyOnceTheCoinsAreSpent) {
     OpenShop("m_coinBtn");
     Preferences::SetInt("ISFIRSTPLAY", 1);
