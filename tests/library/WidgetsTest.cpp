@@ -165,12 +165,11 @@ TEST_F(WidgetsTest, TheMarqueeCrossesInFiveSecondsAndStartsOver) {
 }
 
 TEST_F(WidgetsTest, TheFirstListOfTitlesStays) {
-    for (const char* ids : {"1 2", "3"}) {
-        Template::Parse(fmt::format(R"(<Object><Component type="BookTitle" bookIDNum="{}"/></Object>)", ids), "test")
-            .Instantiate();
-    }
+    const Ref<Object> second =
+        Template::Parse(R"(<Object><Component type="BookTitle" bookIDNum="3"/></Object>)", "test.xml").Instantiate();
     Step();
-    EXPECT_THAT(BookTitle::instance->GetBookNum(), ElementsAre("1", "2"));
+    EXPECT_FALSE(second);
+    EXPECT_THAT(BookTitle::instance->GetBookNum(), ElementsAre("Offline1", "Offline2"));
 }
 
 }  // namespace

@@ -22,6 +22,11 @@
 #if __has_feature(address_sanitizer)
 #include <sanitizer/lsan_interface.h>
 #define VELVETINE_IGNORE_DRIVER_LEAKS const __lsan::ScopedDisabler ignoreLeaks
+
+// The leak checker sometimes misjudges the size of that driver's thread-local storage, and then crashes reading it.
+extern "C" const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
 #endif
 #endif
 #ifndef VELVETINE_IGNORE_DRIVER_LEAKS
