@@ -6,6 +6,7 @@
 #include <fmt/core.h>
 
 #include "engine/EngineCatalog.h"
+#include "engine/io/Files.h"
 #include "engine/io/HttpClient.h"
 #include "engine/io/Preferences.h"
 #include "engine/io/Resources.h"
@@ -24,6 +25,7 @@ namespace {
 void OpenDataFolder(const std::filesystem::path& folder, bool isVerbose) {
     try {
         std::filesystem::create_directories(folder);
+        Files::RemoveUnfinished(folder);
         Log::Open(folder / "velvetine.log", isVerbose);
         Preferences::Open(folder / "preferences.db");
     } catch (const std::exception& error) {

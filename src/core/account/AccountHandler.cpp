@@ -6,6 +6,7 @@
 #include "core/account/FbLogin.h"
 #include "core/account/GgLogin.h"
 #include "core/account/GuestLogin.h"
+#include "core/account/SpendRecord.h"
 #include "core/api/ApiHandler.h"
 #include "core/app/PreferenceKeys.h"
 #include "engine/io/Preferences.h"
@@ -122,12 +123,21 @@ Task<bool> AccountHandler::Modify(Currency currency, int amount, std::string ide
     // No balance covers this spend, and its size is not a 32-bit number.
     if (amount == std::numeric_limits<int>::min()) co_return false;
 
+    std::optional<SpendRecord> spend;
+    if (amount < 0 && idempotencyKey.empty())
+        idempotencyKey = spend.emplace(id, currency.resource, -amount).IdempotencyKey();
+
     ApiHandler api = ApiHandler::Configured();
     if (!idempotencyKey.empty()) api.AddHeader(ApiHandler::kIdempotencyKey, idempotencyKey);
     const auto path = fmt::format("users/{}/{}?action={}", id, currency.resource, amount > 0 ? "add" : "spend");
     const auto reply = co_await api.Post(path, WalletAmount{std::abs(amount)});
-    if (reply) SetBalance(id, currency, reply->amount, false);
-    co_return reply != nullptr;
+    if (!reply) co_return false;
+
+    SetBalance(id, currency, reply->amount, false);
+    if (spend) spend->Confirm();
+    // A repeat is answered with the balance of its first arrival.
+    if (spend && spend->IsRepeat()) TryFetchWallet();
+    co_return true;
 }
 
 bool AccountHandler::IsPaymentInDoubt(const std::string& purpose) {

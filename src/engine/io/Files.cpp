@@ -10,6 +10,8 @@
 namespace Tandrel::Files {
 namespace {
 
+constexpr auto kPartial = ".partial";
+
 bool WriteAll(int descriptor, std::string_view bytes) {
     while (!bytes.empty()) {
         const ssize_t written = write(descriptor, bytes.data(), bytes.size());
@@ -43,7 +45,7 @@ std::optional<std::string> Read(const std::filesystem::path& file) {
 
 void WriteWhole(const std::filesystem::path& file, std::string_view bytes) {
     std::filesystem::create_directories(file.parent_path());
-    const std::string partial = file.string() + ".partial";
+    const std::string partial = file.string() + kPartial;
     const int descriptor = open(partial.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, S_IRUSR | S_IWUSR);
     const bool isWritten = descriptor >= 0 && WriteAll(descriptor, bytes);
     const bool isClosed = descriptor >= 0 && close(descriptor) == 0;
@@ -52,6 +54,13 @@ void WriteWhole(const std::filesystem::path& file, std::string_view bytes) {
     const int reason = errno;
     unlink(partial.c_str());
     throw std::system_error(reason, std::generic_category(), "Cannot write " + file.string());
+}
+
+void RemoveUnfinished(const std::filesystem::path& folder) {
+    std::error_code error;
+    for (std::filesystem::recursive_directory_iterator file(folder, error), end; file != end; file.increment(error)) {
+        if (file->path().extension() == kPartial) unlink(file->path().c_str());
+    }
 }
 
 }  // namespace Tandrel::Files

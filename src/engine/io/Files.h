@@ -19,4 +19,7 @@ std::optional<std::string> Read(const std::filesystem::path& file);
 /// Writes the file whole or not at all, for this user's eyes only, making its folders first. Throws when it cannot.
 void WriteWhole(const std::filesystem::path& file, std::string_view bytes);
 
+/// Removes what a process that died during `WriteWhole` has left anywhere under the folder.
+void RemoveUnfinished(const std::filesystem::path& folder);
+
 }  // namespace Tandrel::Files

@@ -1,0 +1,96 @@
+#include <regex>
+
+#include <gmock/gmock.h>
+
+#include "drive/Commands.h"
+#include "engine/io/HttpClient.h"
+#include "engine/runtime/Strings.h"
+#include "play/Journey.h"
+#include "support/LongRun.h"
+
+namespace Tandrel {
+namespace {
+
+using testing::AnyOf;
+
+/// The game on the journey's phone. Replies arrive by the next frame, however busy the machine is.
+Journey::Game Launch(const Journey& journey) {
+    const auto driver = std::make_shared<Drive::Driver>(
+        Drive::Driver::Options{.dataFolder = journey.phone.Path(), .server = journey.server.Url()});
+    driver->aroundFrame = [](const auto& runFrame) {
+        HttpClient::Current().Wait(std::chrono::seconds(30));
+        runFrame();
+    };
+    return [driver](const std::string& command) { return Drive::Execute(*driver, command); };
+}
+
+void ExpectEverythingToCountOnce(Journey& journey) {
+    ASSERT_NO_THROW(journey.Travel(Launch(journey)));
+    // What is still owed is sent after the next login.
+    journey.requests.Clear();
+    const nlohmann::json state = journey.Arrive(Launch(journey));
+
+    // The welcome pack holds 150 gems and 10 tickets. A new guest whose wallet could not be cut down keeps 1000 of
+    // each.
+    constexpr int kGemsGained = 150 + 1 - Journey::kChoiceCost - Journey::kStyleCost;
+    constexpr int kTicketsGained = 10 - 1;
+    EXPECT_THAT(state["gems"].get<int>() - kGemsGained, AnyOf(80, 1000));
+    EXPECT_THAT(state["tickets"].get<int>() - kTicketsGained, AnyOf(6, 1000));
+    EXPECT_EQ(state["coins"], 120 - 40);
+}
+
+/// The requests of a journey on a good network, as patterns that fit any player.
+std::vector<std::string> RequestsOfAJourney() {
+    Journey journey;
+    journey.Travel(Launch(journey));
+    std::vector<std::string> patterns;
+    for (const Server::Request& request : journey.requests.Requests()) {
+        patterns.push_back(std::regex_replace(request.target, std::regex("^/users/\\w+/"), "/"));
+    }
+    return patterns;
+}
+
+/// The parameters are the fault, and how many of a call's three attempts it spoils.
+class BadNetworkTest : public testing::TestWithParam<std::tuple<Fault, int>> {
+protected:
+    static void Spoil(Journey& journey, const std::string& pattern, int skip) {
+        journey.requests.Fail(pattern, std::get<Fault>(GetParam()), {skip, std::get<int>(GetParam())});
+    }
+};
+
+TEST_P(BadNetworkTest, EveryPaymentAndCreditFailsAndCountsOnce) {
+    Journey journey;
+    // The first spend of gems and of tickets cuts down the new guest's wallet.
+    Spoil(journey, "tickets?action=spend", 1);
+    Spoil(journey, "gems?action=spend", 1);
+    Spoil(journey, "gems?action=spend", 2);
+    for (const char* pattern : {"gems?action=add", "tickets?action=add", "coins?action=spend"})
+        Spoil(journey, pattern, 0);
+    ExpectEverythingToCountOnce(journey);
+}
+
+TEST_P(BadNetworkTest, AnyOneRequestFailsAndThePlayerGoesOn) {
+    if (!IsLongRun()) GTEST_SKIP() << "Set VELVETINE_LONG=1";
+    const std::vector<std::string> patterns = RequestsOfAJourney();
+    for (auto nth = patterns.begin(); nth != patterns.end(); ++nth) {
+        SCOPED_TRACE(fmt::format("request {} of {}, {}", nth - patterns.begin() + 1, patterns.size(), *nth));
+        Journey journey;
+        Spoil(journey, *nth,
+              std::count_if(patterns.begin(), nth, [&](auto& earlier) { return Contains(earlier, *nth); }));
+        ExpectEverythingToCountOnce(journey);
+    }
+}
+
+std::string NameOf(const testing::TestParamInfo<BadNetworkTest::ParamType>& info) {
+    constexpr const char* kNames[] = {"Refuse", "ErrorPage", "LoseReply", "CutShort"};
+    return fmt::format("{}{}", kNames[static_cast<int>(std::get<Fault>(info.param))], std::get<int>(info.param));
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, BadNetworkTest,
+                         testing::Combine(testing::Values(Fault::Refuse, Fault::ErrorPage, Fault::LoseReply,
+                                                          Fault::CutShort),
+                                          testing::ValuesIn(IsLongRun() ? std::vector{3, 1} : std::vector{3})),
+                         NameOf);
+
+}  // namespace
+}  // namespace Tandrel

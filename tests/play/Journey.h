@@ -1,0 +1,48 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "drive/TemporaryFolder.h"
+#include "server/LocalServer.h"
+#include "support/Interceptor.h"
+
+namespace Tandrel {
+
+/// A player's way past everything that costs something: launch, Play, a paid choice, a paid style, a purchase and an
+/// exchange. It has a phone and a server of its own, and is played by the commands of docs/driving.md, so the game may
+/// run in any process. The player tries again after a failure, and in a new run picks up where the last one ended.
+class Journey {
+public:
+    /// Carries out one command, and gives its answer.
+    using Game = std::function<std::string(const std::string& command)>;
+
+    static constexpr int kChoiceCost = 15;
+    static constexpr int kStyleCost = 12;
+
+    Journey();
+
+    /// These throw when the player cannot go on.
+    void Travel(const Game& game);
+    /// Only launches, and gives the `state` of the home screen once the player is logged in.
+    nlohmann::json Arrive(const Game& game);
+
+    const TemporaryFolder phone;
+    const TemporaryFolder serverFolder;
+    Server::LocalServer server;
+    Interceptor requests;
+
+private:
+    nlohmann::json Ask(const std::string& command);
+    bool Has(const std::string& preference);
+    /// Taps the first target that can be tapped, over and over, and closes whatever gets in the way.
+    void TapUntil(const std::function<bool()>& condition, const std::vector<std::string>& targets);
+
+    /// The game that `Travel` or `Arrive` is playing.
+    const Game* m_game = nullptr;
+};
+
+}  // namespace Tandrel
