@@ -50,8 +50,7 @@ Fire UILoginPage::OnGuestButtonPressed() {
 
 Fire UILoginPage::LoginWithProvider(std::string platform) {
     if (!m_policyAgreeToggle->IsOn()) co_return;
-    const std::string id = StoredIdentity::Id();
-    const auto login = AccountHandler::Instance()->Login(platform, id.empty() ? std::nullopt : std::optional(id));
+    const auto login = AccountHandler::Instance()->Login(platform, StoredIdentity::Id());
     if (co_await Await(login)) co_return Screens::Load(m_nextScene);
     m_facebookFailureText->SetActive(platform == "fb");
     m_googleFailureText->SetActive(platform != "fb");

@@ -54,6 +54,8 @@ Task<> PrologueHandler::ExecuteCommand(Plot plot) {
     } else if (plot.IsActor("@prologuechoice")) {
         prologueChoiceBoxText->SetText(plot.Text());
         prologueChoiceBox->SetActive(true);
+        // A chapter that is resumed here has had no page to bring the overlay in.
+        prologueAllGroup->alpha = 1;
         Start(IEFading(true, false, CommandType::Choice));
     } else if (plot.IsActor("@prologueclose")) {
         Start(IEFading(false, true, CommandType::Close));

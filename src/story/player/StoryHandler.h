@@ -9,6 +9,7 @@
 #include "core/utility/SceneSingleton.h"
 #include "engine/runtime/Event.h"
 #include "engine/runtime/Task.h"
+#include "story/player/ResumePoint.h"
 #include "story/player/Script.h"
 
 namespace Tandrel::Content {
@@ -99,6 +100,7 @@ private:
 
     std::shared_ptr<Content::Story> m_story;
     Script m_script;
+    ResumePoint m_resumePoint;
     Ref<Object> m_startFailedPopup;
     bool m_hasStarted = false;
     const Plot* m_waitingPlot = nullptr;

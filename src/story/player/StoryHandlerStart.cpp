@@ -1,7 +1,7 @@
 // The half of the story player that starts a chapter: its script, its assets, and what the stage showed last.
 
+#include "core/app/LoadingJob.h"
 #include "core/app/PreferenceKeys.h"
-#include "core/app/SceneController.h"
 #include "core/app/SystemController.h"
 #include "core/content/Story.h"
 #include "core/files/AddressDeleteManager.h"
@@ -17,14 +17,11 @@
 #include "story/handlers/RequisiteHandler.h"
 #include "story/handlers/SfxHandler.h"
 #include "story/handlers/VfxHandler.h"
-#include "story/player/ResumePoint.h"
 #include "story/player/StoryHandler.h"
 #include "story/player/StoryKeys.h"
 
 namespace Tandrel::Story {
 namespace {
-
-using App::SceneController;
 
 constexpr float kStartProgress = 0.25f;
 
@@ -55,9 +52,8 @@ void StoryHandler::OnCreate() {
 }
 
 Fire StoryHandler::StartStory(std::string book, std::shared_ptr<Content::Story> story) {
-    const int job = SceneController::instance->StartNewLoadingJob();
-    const Finally closeJob([job] { SceneController::instance->UpdateJobProgress(job, 1); });
-    SceneController::instance->UpdateJobProgress(job, kStartProgress);
+    const App::LoadingJob job;
+    job.Report(kStartProgress);
     bookId = std::move(book);
     m_script = {};
     m_waitingPlot = nullptr;
@@ -87,12 +83,10 @@ Task<> StoryHandler::PrepareChapter() {
     if (startsOver) Log::Info(">>>>>>>>>>玩故事未到達記錄線<<<<<<<<<<");
     if (!isSaved) Log::Info(">>>>>>>>>>第一次開故事玩<<<<<<<<<<");
 
-    // The start's loading job is open, so the first line cannot run before the position is set.
     RegisterPlots();
-    const ResumePoint resume = ResumePoint::Find(m_script, chapter, savedLine);
-    plotIndex = resume.line;
-    if (resume.restoresLook) LoadCharacterRecord();
-    if (resume.restoresScene) LoadBackgoundRecord(1);
+    m_resumePoint = ResumePoint::Find(m_script, chapter, savedLine);
+    plotIndex = m_resumePoint.line;
+    DebugWindow::Instance()->Show();
 }
 
 void StoryHandler::RegisterPlots() {
@@ -108,7 +102,6 @@ void StoryHandler::RegisterPlots() {
                                                     : fmt::format("Plot[{}]: {}", plot.id, error.what()));
         }
     }
-    DebugWindow::Instance()->Show();
 }
 
 void StoryHandler::RegisterPlot(const Plot& plot) const {
@@ -125,17 +118,20 @@ void StoryHandler::RegisterPlot(const Plot& plot) const {
 
 template <class T>
 Task<T> StoryHandler::DoAsyncTask(Task<T> operation, std::string_view) {
-    const int job = SceneController::instance->StartNewLoadingJob();
+    const App::LoadingJob job;
     do {
         co_await NextFrame();
     } while (!operation.IsDone());
-    SceneController::instance->UpdateJobProgress(job, 1);
     co_return operation.Result();
 }
 
 Fire StoryHandler::DownloadAssets() {
     try {
         if (!IsBuiltIn()) co_await DownloadBundles();
+        if (!IsAlive()) co_return;
+        // Any sooner, a failed download would leave the heroine with a stand-in's figure even after a retry.
+        if (m_resumePoint.restoresLook) LoadCharacterRecord();
+        if (m_resumePoint.restoresScene) LoadBackgoundRecord(1);
         FirstNextPlot(0);
     } catch (const std::exception& error) {
         OfferRetry(error);

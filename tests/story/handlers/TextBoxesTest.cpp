@@ -41,6 +41,12 @@ TEST_P(TextBoxesTest, ThePrologueIsPagedAnsweredAndClosed) {
     EXPECT_EQ(ExecutedLines(), LinesUpTo(9));
 }
 
+TEST_P(TextBoxesTest, AProloguesChoiceShowsWithoutAPageBeforeIt) {
+    Play("@prologuechoice | Begin \n @prologueclose | \n Narrator | Morning.", GetParam());
+    AwaitButton("choiceBtn");
+    EXPECT_TRUE(Sees("prologueBaseBG"));
+}
+
 TEST_P(TextBoxesTest, CaptionsEarpiecesAndTipsWaitForATap) {
     WriteBook(R"(
         @comicbox     | Anna Hello @Player and @Player! | happy

@@ -3,6 +3,7 @@
 #include "engine/io/Preferences.h"
 #include "engine/runtime/Screens.h"
 #include "story/handlers/BackgroundHandler.h"
+#include "story/handlers/CharactersHandler.h"
 #include "story/handlers/DebugWindow.h"
 #include "story/player/StoryHandler.h"
 #include "story/ui/UIDebugWindow.h"
@@ -150,7 +151,7 @@ class FailedStartTest : public StoryHandlerTest, public testing::WithParamInterf
 protected:
     void FailToStart() {
         Preferences::SetInt(SavedLineKey(2), 2);
-        WriteBook("Anna | 0 \n Narrator | 1 \n Narrator | 2");
+        WriteBook("Player | 0 \n Narrator | 1 \n Narrator | 2");
         OpenChapter(2);
         m_requests.Fail(GetParam(), Fault::Refuse);
         AwaitScreen(App::kChapterScreen);
@@ -164,9 +165,11 @@ TEST_P(FailedStartTest, IsRetriedWithoutATicket) {
     const std::size_t spends = m_requests.Count("tickets?action=spend");
     Tap("retryStartBtn");
     AwaitScreen(App::kChapterScreen);
+    EXPECT_EQ(CharactersHandler::Instance()->playerCharacter, nullptr) << "She would keep the stand-in's figure";
     m_requests.Clear();
     Tap("retryStartBtn");
     AwaitLine("1");
+    EXPECT_NE(CharactersHandler::Instance()->playerCharacter, nullptr);
     EXPECT_THAT(ExecutedLines(), ElementsAre(1));
     EXPECT_EQ(m_requests.Count("tickets?action=spend"), spends);
 }
