@@ -1,0 +1,59 @@
+#include "engine/io/Resources.h"
+#include "support/ChapterTest.h"
+#include "support/EngineTest.h"
+#include "support/Proofreader.h"
+#include "support/ShippedBooks.h"
+
+namespace Tandrel {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+using BadContentTest = EngineTest;
+
+TEST_F(BadContentTest, NoneIsShipped) {
+    const std::vector<Bake::BookSource> books = ShippedBooks();
+    ASSERT_FALSE(books.empty());
+    for (const Bake::BookSource& book : books) {
+        for (const std::string& fault : Proofread(book)) ADD_FAILURE() << fault;
+    }
+    EXPECT_THAT(ProofreadTranslations(Resources::Read("translations.csv").value()), IsEmpty());
+}
+
+TEST_F(BadContentTest, AFaultIsNamedWithItsBookChapterAndLine) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"@backdrop | fades in cafe", R"(0: unknown command "@backdrop")"},
+        {"@Anna | dances", R"(0: unknown direction "dances")"},
+        {"@story | jumps if brave attic", R"(0: no tag "attic")"},
+        {"@choice | creates a1 0 A\n@choice | creates a2 0 B\n@choice | shows\n@Choice | a2", R"(0: no marker "a1")"},
+        {"@bg | fades in nowhere", R"(0: no asset "nowhere")"},
+        {"@sfx | plays kazoo", R"(0: no asset "kazoo")"},
+        {"@particlevfx | plays frogs", R"(0: no asset "frogs")"},
+        {"Anna | Hello. | smug", R"(0: no expression "smug")"},
+        {"Ben | Hello.", R"(0: no figure for "Ben")"},
+        {"@clotheschangenow | Anna 9", R"(0: no style "9")"},
+        {"@hair | creates cut /Cut 5 0 Bob&Neat.\n@hair | shows\n@Hair | cut", R"(0: no style "5")"},
+        {"@clothesassignwing | /Gown", R"(0: no style is stored as "/Gown")"},
+        {"@tag | again\n@story | jumps to again", R"(1: no way to the end after "jumps to again")"},
+        {"@story | jumps if late out\n@story | ends\n@tag | out\n@story | jumps to out",
+         R"(3: no way to the end after "jumps to out")"},
+    };
+    Bake::BookSource book;
+    book.folder = "books/sample";
+    book.cast = {{"Player", "heroine"}, {"Anna", "mei"}};
+    book.chapters.resize(2);
+    book.chapters[0].script = ScriptJson("@story | ends");
+    for (const auto& [rows, fault] : cases) {
+        book.chapters[1].script = ScriptJson(rows + "\n@story | ends");
+        EXPECT_THAT(Proofread(book), ElementsAre("sample, chapter 2, line " + fault));
+    }
+
+    book.chapters[1].script = ScriptJson("Anna | And then");
+    EXPECT_THAT(Proofread(book), ElementsAre(R"(sample, chapter 2, line 0: no way to the end after "And then")"));
+    EXPECT_THAT(ProofreadTranslations("Key,English,Portuguese,Spanish,Notes\nYes,Yes,Sim,Sí,\nNo,No,,No,\n"),
+                ElementsAre("Portuguese lacks No"));
+}
+
+}  // namespace
+}  // namespace Tandrel

@@ -1,0 +1,250 @@
+#include "support/Proofreader.h"
+
+#include <algorithm>
+#include <set>
+
+#include <fmt/core.h>
+#include <nlohmann/json.hpp>
+
+#include "bake/Files.h"
+#include "bake/ScriptAssets.h"
+#include "core/app/TranslationTable.h"
+#include "engine/graphics/skeleton/SkeletonData.h"
+#include "engine/io/Resources.h"
+#include "engine/runtime/Strings.h"
+#include "story/player/Routes.h"
+#include "support/ShippedBooks.h"
+
+namespace Tandrel {
+namespace {
+
+using Content::Plot;
+using Faults = std::vector<std::string>;
+
+constexpr auto kCommandWords =
+    "@bg,@bgm,@camera,@choice,@clearflag,@clothes,@clothesassign,@clothesassignwing,@clotheschangenow,@comicbox,"
+    "@dialog box,@flag,@hair,@hairassign,@headphonebox,@hold,@icon,@messenger,@particlevfx,@phone call,@prologue,"
+    "@prologuebasestyle,@prologuechoice,@prologuechoicestyle,@prologueclose,@req,@sfx,@skinassign,@skincolor,@story,"
+    "@stylejumper,@tag,@tips,@userplayerskin,@vfx";
+constexpr auto kStageDirections = "enters,leaves,superleaves,shakes,changes";
+constexpr auto kStoryVerbs = "jumps,asks,ends";
+constexpr std::string_view kLanguages[] = {"English", "Portuguese", "Spanish"};
+
+/// Each kind of style: the word that offers it, the word that puts a stored pick back, and its list in figure.json.
+constexpr struct {
+    std::string_view offer, assign, list;
+} kStyleKinds[] = {
+    {"@clothes", "@clothesassign", "clothes"}, {"@hair", "@hairassign", "hair"}, {"@skincolor", "@skinassign", "skin"}};
+
+bool IsAmong(std::string_view word, std::string_view list) {
+    return std::ranges::count(Split(list, ','), ToLower(word)) > 0;
+}
+
+std::string Word(const Plot& plot, std::size_t index) {
+    const std::vector<std::string> words = plot.Words();
+    return index < words.size() ? words[index] : "";
+}
+
+std::vector<Plot> PlotsOf(const std::string& script) {
+    std::vector<Plot> plots;
+    for (const nlohmann::json& line : nlohmann::json::parse(script)) {
+        plots.push_back({static_cast<int>(plots.size()), line.value("Type", ""), line.value("Expression", ""),
+                         line.value("Actor", ""), line.value("Line", "")});
+    }
+    return plots;
+}
+
+/// Goes through one book, chapter by chapter.
+class Proofreader {
+public:
+    explicit Proofreader(const Bake::BookSource& book) : m_book(book) {}
+
+    Faults Read() {
+        for (const Bake::BookSource::Chapter& chapter : m_book.chapters) {
+            ++m_chapter;
+            ReadChapter(PlotsOf(chapter.script));
+        }
+        return m_faults;
+    }
+
+private:
+    void Expect(bool isSound, const Plot& plot, std::string_view fault, std::string_view name) {
+        if (isSound) return;
+        m_faults.push_back(fmt::format("{}, chapter {}, line {}: {} \"{}\"", m_book.folder.filename().string(),
+                                       m_chapter, plot.id, fault, name));
+    }
+
+    void ReadChapter(const std::vector<Plot>& plots) {
+        const Story::Script script(plots);
+        const Story::Routes routes(script);
+        bool isOffStage = false;
+        for (const Plot& plot : plots) {
+            if (script.IsBlank(plot.id)) continue;
+            const bool hasExpression = plot.Expression.empty() || m_rig->FindAnimation(plot.Expression);
+            Expect(hasExpression, plot, "no expression", plot.Expression);
+            if (!plot.IsCommand()) {
+                Expect(plot.IsType("dialog"), plot, "unknown type", *plot.Type);
+                const bool hasFigure = isOffStage || plot.IsActor("Narrator") || m_book.cast.contains(plot.Speaker());
+                Expect(hasFigure, plot, "no figure for", plot.Speaker());
+                continue;
+            }
+            if (plot.IsActor("@messenger") || plot.IsActor("@phone call")) isOffStage = plot.Verb() != "ends";
+            CheckWords(plot);
+            CheckAssets(plot);
+            CheckStyles(plot, routes);
+            CheckMarkers(plot, script, routes);
+        }
+        CheckEndings(script, routes);
+    }
+
+    void CheckWords(const Plot& plot) {
+        const std::string& word = plot.Speaker();
+        if (word.starts_with('@') && m_book.cast.contains(word.substr(1))) {
+            return Expect(IsAmong(plot.Verb(), kStageDirections), plot, "unknown direction", plot.Verb());
+        }
+        Expect(IsAmong(word, kCommandWords), plot, "unknown command", word);
+        if (plot.IsActor("@story")) Expect(IsAmong(plot.Verb(), kStoryVerbs), plot, "unknown verb", plot.Verb());
+    }
+
+    void CheckAssets(const Plot& plot) {
+        Bake::BookSource excerpt;
+        const nlohmann::json line{{"Actor", plot.Speaker()}, {"Line", plot.Text()}};
+        excerpt.chapters.emplace_back().script = "[" + line.dump() + "]";
+        const Bake::ScriptAssets assets = Bake::ScriptAssets::Of(excerpt);
+
+        const auto expectFiles = [&](const std::set<std::string>& names, const char* folder, const char* extension) {
+            for (const std::string& name : names) {
+                Expect(exists(ContentFolder() / folder / (name + extension)), plot, "no asset", name);
+            }
+        };
+        expectFiles(assets.backgrounds, "art/backgrounds", ".svg");
+        expectFiles(assets.props, "art/props", ".svg");
+        expectFiles(assets.overlays, "art/effects", ".svg");
+        expectFiles(assets.clips, "art/clips", ".xml");
+        expectFiles(assets.music, "audio/music", ".ogg");
+        expectFiles(assets.sounds, "audio/sounds", ".ogg");
+        for (const std::string& icon : assets.icons) {
+            Expect(icon == "icon_player" || exists(FigureFile(ReplaceAll(icon, "icon_", ""))), plot, "no asset", icon);
+        }
+        if (plot.IsActor("@particlevfx")) {
+            const std::string entry = fmt::format("particleVFXName=\"{}\"", Word(plot, 1));
+            Expect(Contains(m_particles, entry), plot, "no asset", Word(plot, 1));
+        }
+    }
+
+    static std::filesystem::path FigureFile(const std::string& figure) {
+        return ContentFolder() / "art/figures" / figure / "figure.json";
+    }
+
+    /// The entries of one list in the file of a character's figure.
+    nlohmann::json ListOf(const std::string& character, std::string_view list) const {
+        const auto figure = m_book.cast.find(character);
+        if (figure == m_book.cast.end()) return nlohmann::json::array();
+        return nlohmann::json::parse(Bake::ReadFile(FigureFile(figure->second))).at(list);
+    }
+
+    bool HasStyle(const std::string& character, std::string_view list, const std::string& number) const {
+        for (std::size_t style = ListOf(character, list).size(); style > 0; --style) {
+            if (std::to_string(style) == number) return true;
+        }
+        return false;
+    }
+
+    void CheckStyles(const Plot& plot, const Story::Routes& routes) {
+        for (const auto& kind : kStyleKinds) {
+            if (plot.IsActor(kind.offer) && routes.IsOption(plot.id)) {
+                Expect(HasStyle("Player", kind.list, Word(plot, 3)), plot, "no style", Word(plot, 3));
+                m_styleKeys.insert(Word(plot, 2));
+                m_styleTags.emplace(Word(plot, 1), Word(plot, 1) + "-" + Word(plot, 3));
+            }
+            if (plot.IsActor(kind.assign)) ExpectStoredStyle(plot);
+        }
+        if (plot.IsActor("@clothesassignwing")) {
+            ExpectStoredStyle(plot);
+            Expect(Contains(ListOf("Player", "drawings").dump(), "wings"), plot, "no wings for", "Player");
+        }
+        if (plot.IsActor("@clotheschangenow")) {
+            const std::string style = Word(plot, 1);
+            Expect(m_styleKeys.contains(style) || HasStyle(Word(plot, 0), "clothes", style), plot, "no style", style);
+        }
+    }
+
+    void ExpectStoredStyle(const Plot& plot) {
+        Expect(m_styleKeys.contains(plot.Text()), plot, "no style is stored as", plot.Text());
+    }
+
+    void CheckMarkers(const Plot& plot, const Story::Script& script, const Story::Routes& routes) {
+        const auto expectTag = [&](const std::string& tag) { Expect(script.Find("@tag", tag), plot, "no tag", tag); };
+        if (routes.IsOption(plot.id)) Expect(routes.MarkerOfOption(plot.id), plot, "no marker", Word(plot, 1));
+        if (plot.IsActor("@story") && plot.Verb() == "jumps") expectTag(plot.LastWord());
+        if (plot.IsActor("@stylejumper")) {
+            const auto [first, last] = m_styleTags.equal_range(plot.Text());
+            Expect(first != last, plot, "no offer", plot.Text());
+            for (auto tag = first; tag != last; ++tag) expectTag(tag->second);
+        }
+    }
+
+    /// Names the last line of each stretch that a reader can get into, and from which no way leads to an end.
+    void CheckEndings(const Story::Script& script, const Story::Routes& routes) {
+        const auto isEnd = [&](int line) {
+            return script.IsCommand(line, "@story") && script.At(line)->Verb() == "ends";
+        };
+        std::map<int, std::vector<int>> ways;
+        for (std::vector<int> open{0}; !open.empty();) {
+            const int line = open.back();
+            open.pop_back();
+            if (!script.At(line) || ways.contains(line)) continue;
+            std::vector<int>& next = ways[line];
+            if (!isEnd(line)) next = routes.LinesAfter(line);
+            open.insert(open.end(), next.begin(), next.end());
+        }
+
+        std::set<int> ending;
+        const auto leadsToEnd = [&](int line) { return ending.contains(line); };
+        for (bool hasGrown = true; std::exchange(hasGrown, false);) {
+            for (auto way = ways.rbegin(); way != ways.rend(); ++way) {
+                const auto& [line, next] = *way;
+                if (isEnd(line) || std::ranges::any_of(next, leadsToEnd)) hasGrown |= ending.insert(line).second;
+            }
+        }
+        for (const auto& [line, next] : ways) {
+            const Plot& plot = *script.At(line);
+            // An offer is left by way of its options.
+            const bool isShown = plot.Verb() == "shows" && line > 0 && routes.IsOption(line - 1);
+            const bool goesOn = std::ranges::any_of(next, [&](int to) { return to > line && script.At(to); });
+            Expect(leadsToEnd(line) || isShown || goesOn, plot, "no way to the end after", plot.Text());
+        }
+    }
+
+    const Bake::BookSource& m_book;
+    /// All figures share their expressions.
+    const SkeletonDataPtr m_rig = Resources::Load<SkeletonData>("Fallback/Player");
+    const std::string m_particles = Resources::Read("templates/story/Particles.xml").value();
+    int m_chapter = 0;
+    /// Of the offers so far: the keys that store their picks, and by an offer's name the tags that a jump may need.
+    std::set<std::string> m_styleKeys;
+    std::multimap<std::string, std::string> m_styleTags;
+    Faults m_faults;
+};
+
+}  // namespace
+
+Faults Proofread(const Bake::BookSource& book) {
+    return Proofreader(book).Read();
+}
+
+Faults ProofreadTranslations(std::string_view csv) {
+    const App::TranslationTable table(csv);
+    Faults faults;
+    for (const std::string& row : Split(csv, '\n')) {
+        const std::string key = row.substr(0, row.find(','));
+        if (Trim(key).empty() || Contains(key, "//")) continue;
+        for (int language = 0; language < std::ssize(kLanguages); ++language) {
+            const std::string* text = table.Find(key, language);
+            if (!text || Trim(*text).empty()) faults.push_back(fmt::format("{} lacks {}", kLanguages[language], key));
+        }
+    }
+    return faults;
+}
+
+}  // namespace Tandrel

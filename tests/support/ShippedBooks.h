@@ -1,0 +1,15 @@
+#pragma once
+
+#include <filesystem>
+#include <vector>
+
+#include "bake/BookSource.h"
+
+namespace Tandrel {
+
+/// The folder that holds the sources of the game's content.
+std::filesystem::path ContentFolder();
+/// Every book in it, drafts too, in the order of their folders.
+std::vector<Bake::BookSource> ShippedBooks();
+
+}  // namespace Tandrel
