@@ -21,6 +21,15 @@ bool ContinuesTheLastCharacter(char32_t codePoint) {
     return codePoint == kJoiner || codePoint == kEmojiStyle || codePoint == 0x20E3;
 }
 
+std::vector<char> BreaksOf(std::vector<std::uint32_t> text) {
+    // libunibreak aborts on the halves of a flag. As letters, they stay together.
+    const auto isHalfOfAFlag = [](std::uint32_t codePoint) { return codePoint >= 0x1F1E6 && codePoint <= 0x1F1FF; };
+    std::ranges::replace_if(text, isHalfOfAFlag, 'a');
+    std::vector<char> breaks(text.size());
+    set_linebreaks_utf32(text.data(), text.size(), "en", breaks.data());
+    return breaks;
+}
+
 std::vector<FontFace*> FacesOf(std::span<const RichText::Letter> letters, const Font& font) {
     std::vector<FontFace*> faces;
     for (std::size_t i = 0; i < letters.size(); ++i) {
@@ -42,8 +51,7 @@ ShapedText::ShapedText(std::span<const RichText::Letter> letters, const Font& fo
     if (letters.empty()) return;
     std::vector<std::uint32_t> text;
     for (const RichText::Letter& letter : letters) text.push_back(letter.codePoint);
-    std::vector<char> breaks(text.size());
-    set_linebreaks_utf32(text.data(), text.size(), "en", breaks.data());
+    const std::vector<char> breaks = BreaksOf(text);
     std::ranges::replace_if(text, IsControl, ' ');
 
     const std::vector<FontFace*> faces = FacesOf(letters, font);

@@ -23,7 +23,7 @@ TEST(RichText, OnlyWellFormedTagsAreTags) {
 using Shaping = EngineTest;
 
 TEST_F(Shaping, AccentsSymbolsAndEmojiFindAFaceThatHasThem) {
-    const ShapedText text(RichText::Parse("ã∞😀❤️").letters, *Font::Find("script"), 40);
+    const ShapedText text(RichText::Parse("ã∞😀❤️🇧🇷").letters, *Font::Find("script"), 40);
     std::set<const FontFace*> faces;
     for (const ShapedText::Glyph& glyph : text.Glyphs()) {
         EXPECT_NE(glyph.id, 0u) << "letter " << glyph.letter;
