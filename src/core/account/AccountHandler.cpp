@@ -6,7 +6,6 @@
 #include "core/account/FbLogin.h"
 #include "core/account/GgLogin.h"
 #include "core/account/GuestLogin.h"
-#include "core/account/SpendRecord.h"
 #include "core/api/ApiHandler.h"
 #include "core/app/PreferenceKeys.h"
 #include "engine/io/Preferences.h"
@@ -123,10 +122,6 @@ Task<bool> AccountHandler::Modify(Currency currency, int amount, std::string ide
     // No balance covers this spend, and its size is not a 32-bit number.
     if (amount == std::numeric_limits<int>::min()) co_return false;
 
-    std::optional<SpendRecord> spend;
-    if (amount < 0 && idempotencyKey.empty())
-        idempotencyKey = spend.emplace(id, currency.resource, -amount).IdempotencyKey();
-
     ApiHandler api = ApiHandler::Configured();
     if (!idempotencyKey.empty()) api.AddHeader(ApiHandler::kIdempotencyKey, idempotencyKey);
     const auto path = fmt::format("users/{}/{}?action={}", id, currency.resource, amount > 0 ? "add" : "spend");
@@ -134,9 +129,6 @@ Task<bool> AccountHandler::Modify(Currency currency, int amount, std::string ide
     if (!reply) co_return false;
 
     SetBalance(id, currency, reply->amount, false);
-    if (spend) spend->Confirm();
-    // A repeat is answered with the balance of its first arrival.
-    if (spend && spend->IsRepeat()) TryFetchWallet();
     co_return true;
 }
 
@@ -144,19 +136,19 @@ bool AccountHandler::IsPaymentInDoubt(const std::string& purpose) {
     return Preferences::HasKey(App::Keys::PaymentInDoubt(purpose));
 }
 
-Task<bool> AccountHandler::Pay(Currency currency, int cost, std::string purpose) {
+Task<bool> AccountHandler::Change(Currency currency, int amount, std::string purpose) {
     const bool isRepeat = IsPaymentInDoubt(purpose);
-    const bool isCovered = user && (*user).*currency.balance >= cost;
+    const bool isCovered = amount > 0 || (user && (*user).*currency.balance >= -static_cast<long long>(amount));
     // A refusal that is expected leaves no doubt, and a payment beside one that is on its way is a second purchase.
     if ((!isRepeat && !isCovered) || !m_purposesBeingPaid.insert(purpose).second) {
-        co_return co_await Modify(currency, -cost, {});
+        co_return co_await Modify(currency, amount, {});
     }
     const Finally settle([&] { m_purposesBeingPaid.erase(purpose); });
 
     const std::string record = App::Keys::PaymentInDoubt(purpose);
     if (!isRepeat) Preferences::SetString(record, ApiHandler::NewIdempotencyKey());
     Preferences::Save();
-    if (!co_await Modify(currency, -cost, Preferences::GetString(record))) co_return false;
+    if (!co_await Modify(currency, amount, Preferences::GetString(record))) co_return false;
     Preferences::DeleteKey(record);
     // A repeat is answered with the balance of its first arrival.
     if (isRepeat) TryFetchWallet();

@@ -46,9 +46,13 @@ public:
 
     /// These spend for the thing that `purpose` names. A payment that got no answer may have been made all the same, so
     /// the next one for that purpose, in a later run too, repeats it and is not charged a second time.
-    Task<bool> PayGems(int cost, std::string purpose) { return Pay(kGems, cost, std::move(purpose)); }
-    Task<bool> PayTickets(int cost, std::string purpose) { return Pay(kTickets, cost, std::move(purpose)); }
-    Task<bool> PayCoins(int cost, std::string purpose) { return Pay(kCoins, cost, std::move(purpose)); }
+    Task<bool> PayGems(int cost, std::string purpose) { return Change(kGems, -cost, std::move(purpose)); }
+    Task<bool> PayTickets(int cost, std::string purpose) { return Change(kTickets, -cost, std::move(purpose)); }
+    Task<bool> PayCoins(int cost, std::string purpose) { return Change(kCoins, -cost, std::move(purpose)); }
+    /// These credit what `purpose` names, and a repeat after lost replies is credited once, in the same way.
+    Task<bool> CreditGems(int amount, std::string purpose) { return Change(kGems, amount, std::move(purpose)); }
+    Task<bool> CreditTickets(int amount, std::string purpose) { return Change(kTickets, amount, std::move(purpose)); }
+    /// Whether a change for that purpose was sent and has not been confirmed.
     static bool IsPaymentInDoubt(const std::string& purpose);
 
     /// An error in a subscriber is logged, and never makes what the server has done look failed.
@@ -75,7 +79,7 @@ private:
     void HoldLoginMethod(const std::string& platform);
     Task<> Fetch(Currency currency);
     Task<bool> Modify(Currency currency, int amount, std::string idempotencyKey);
-    Task<bool> Pay(Currency currency, int cost, std::string purpose);
+    Task<bool> Change(Currency currency, int amount, std::string purpose);
     std::string LoggedInId() const;
     void SetBalance(const std::string& userId, const Currency& currency, int amount, bool isFetch);
 

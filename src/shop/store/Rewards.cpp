@@ -16,11 +16,12 @@ namespace {
 
 RunLocal<std::set<std::string, std::less<>>> runningClaims;
 
-Task<bool> Credit(Item item) {
+Task<bool> Credit(std::string name, Item item) {
     try {
         const auto account = Account::AccountHandler::Instance();
-        if (item.itemType == ItemType::gem) co_return co_await account->ModifyGems(item.itemCount);
-        co_return co_await account->ModifyTickets(item.itemCount);
+        const std::string purpose = "Reward_" + name;
+        if (item.itemType == ItemType::gem) co_return co_await account->CreditGems(item.itemCount, purpose);
+        co_return co_await account->CreditTickets(item.itemCount, purpose);
     } catch (const std::exception& error) {
         Log::Exception(error);
         co_return false;
@@ -37,7 +38,7 @@ void Burst(ItemType type, int particleCount) {
 
 Task<bool> Claim(std::string name, Item item) {
     if (!runningClaims->insert(name).second) co_return false;
-    const bool isCredited = co_await Credit(item);
+    const bool isCredited = co_await Credit(name, item);
     runningClaims->erase(name);
     if (!isCredited) Library::ShowNotice("Shop_Notice_RewardFailed");
     co_return isCredited;

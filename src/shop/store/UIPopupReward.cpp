@@ -64,7 +64,8 @@ Fire UIPopupReward::OnClick_GetRewardGem() {
 
 Task<bool> UIPopupReward::CreditOnce(std::string_view key, Item item, int day) {
     if (Preferences::GetInt(key) == day) co_return true;
-    if (!co_await Rewards::Claim(std::string(key), item)) co_return false;
+    // Each day's reward is a credit of its own, which a lost reply of the day before must not stand for.
+    if (!co_await Rewards::Claim(fmt::format("{}_{}", key, day), item)) co_return false;
     Preferences::SetInt(key, day);
     co_return true;
 }

@@ -151,10 +151,13 @@ TEST_F(Rewards, TheFloatingRatingPaysOnceAndOnlyWhenCredited) {
         Tap("rateUsBtn");
     };
     Arrive();
-    m_server->Fail("action=add", Fault::Refuse);
-    rate();
-    DismissNotice(kFailedNotice);
-    m_server->Clear();
+    // A reply that is lost may come from a credit that was made: the next try repeats it.
+    for (const Fault fault : {Fault::Refuse, Fault::LoseReply}) {
+        m_server->Fail("action=add", fault);
+        rate();
+        DismissNotice(kFailedNotice);
+        m_server->Clear();
+    }
     rate();
     ExpectChange({10});
 
