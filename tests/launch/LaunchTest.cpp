@@ -126,6 +126,27 @@ TEST_F(Launches, TheFirstRunsAdjustmentWaitsForALoginThatComesLate) {
     EXPECT_EQ(AccountHandler::Instance()->user->gems, 80);
 }
 
+TEST_F(Launches, AFirstRunsAdjustmentThatWasNotConfirmedIsMadeOnceAfterTheNextLogin) {
+    for (const Fault fault : {Fault::Refuse, Fault::LoseReply}) {
+        SCOPED_TRACE(static_cast<int>(fault));
+        Preferences::DeleteKey(App::Keys::kIsFirstPlay);
+        Restart();
+        {
+            Interceptor requests(*Game().LocalServer());
+            requests.Fail("action=spend", fault);
+            LaunchToHome();
+            StepUntil([&] { return requests.Count("tickets?action=spend") == 3; }, "every try of the adjustment");
+        }
+        ComeBack();
+        LaunchToHome();
+        const auto wallet = [] {
+            const auto user = AccountHandler::Instance()->user;
+            return user ? std::pair(user->gems, user->tickets) : std::pair(0, 0);
+        };
+        StepUntil([&] { return wallet() == std::pair(80, 6); }, "the starting wallet");
+    }
+}
+
 TEST_F(Launches, ASecondVisitToHomeLeavesTheFinishedChapterMarkAlone) {
     LaunchToHome();
     Preferences::SetInt(App::Keys::kFinishChapter1Once, 1);

@@ -11,8 +11,6 @@
 namespace Tandrel {
 namespace {
 
-using testing::AnyOf;
-
 /// The game on the journey's phone. Replies arrive by the next frame, however busy the machine is.
 Journey::Game Launch(const Journey& journey) {
     const auto driver = std::make_shared<Drive::Driver>(
@@ -30,12 +28,12 @@ void ExpectEverythingToCountOnce(Journey& journey) {
     journey.requests.Clear();
     const nlohmann::json state = journey.Arrive(Launch(journey));
 
-    // The welcome pack holds 150 gems and 10 tickets. A new guest whose wallet could not be cut down keeps 1000 of
-    // each.
+    // The welcome pack holds 150 gems and 10 tickets. A new guest's wallet is cut down to 80 gems and 6 tickets, late
+    // if need be.
     constexpr int kGemsGained = 150 + 1 - Journey::kChoiceCost - Journey::kStyleCost;
     constexpr int kTicketsGained = 10 - 1;
-    EXPECT_THAT(state["gems"].get<int>() - kGemsGained, AnyOf(80, 1000));
-    EXPECT_THAT(state["tickets"].get<int>() - kTicketsGained, AnyOf(6, 1000));
+    EXPECT_EQ(state["gems"].get<int>() - kGemsGained, 80);
+    EXPECT_EQ(state["tickets"].get<int>() - kTicketsGained, 6);
     EXPECT_EQ(state["coins"], 120 - 40);
 }
 

@@ -19,6 +19,10 @@ void StoreIfMissing(std::string_view key, int value) {
     if (!Preferences::HasKey(key)) Preferences::SetInt(key, value);
 }
 
+std::string CutOf(std::string_view currency, const std::string& playerId) {
+    return fmt::format("FirstRunCut_{}_{}", currency, playerId);
+}
+
 }  // namespace
 
 void FirstPlayManager::SetNotFirstPlay() {
@@ -44,24 +48,40 @@ void FirstPlayManager::OnCreate() {
     if (!ClaimInstance("FirstPlayManager already exists, destroy object")) return;
     m_firstPlayUI->SetActive(false);
     isFirstPlay = !Preferences::HasKey(Keys::kIsFirstPlay);
+    const auto account = Account::AccountHandler::Instance();
+    account->onAnyLogin.Add(this, [this] { CutSurplus(true); });
     if (isFirstPlay) {
         PrepareFirstRun();
     } else {
         StoreIfMissing(Keys::kFinishChapter1Once, Preferences::HasKey(Keys::ChapterIndex(offlineBook->_id)));
+        if (account->user) CutSurplus(true);
     }
 }
 
 Fire FirstPlayManager::PrepareFirstRun() {
     const auto account = Account::AccountHandler::Instance();
     co_await Until([account] { return account->user != nullptr; });
-    co_await account->ModifyGems(-kSurplusGems);
-    co_await account->ModifyTickets(-kSurplusTickets);
+    co_await CutSurplus(false);
 
     // After a slow login the player may be reading already.
     const bool isEnglish = MultiLanguageManager::instance && MultiLanguageManager::CurrentLanguage() == kEnglish;
     m_firstPlayUI->SetActive(isEnglish && !Preferences::HasKey(Keys::kIsFirstPlay));
     if (Preferences::HasKey(Keys::kSoundSettingAwake)) co_return;
     for (const auto key : {Keys::kSoundSettingAwake, Keys::kEnableMusic, Keys::kEnableSound}) StoreIfMissing(key, 1);
+}
+
+Task<> FirstPlayManager::CutSurplus(bool onlyInDoubt) {
+    const auto account = Account::AccountHandler::Instance();
+    if (m_isCutting || !account->user) co_return;
+    m_isCutting = true;
+    const Finally release([this] { m_isCutting = false; });
+    const std::string id = account->user->_id;
+    if (const std::string cut = CutOf("gems", id); !onlyInDoubt || account->IsPaymentInDoubt(cut)) {
+        co_await account->PayGems(kSurplusGems, cut);
+    }
+    if (const std::string cut = CutOf("tickets", id); !onlyInDoubt || account->IsPaymentInDoubt(cut)) {
+        co_await account->PayTickets(kSurplusTickets, cut);
+    }
 }
 
 void FirstPlayManager::OnClick_DisableOfflineBookBtn() {

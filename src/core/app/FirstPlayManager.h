@@ -15,7 +15,8 @@ struct OfflineBook;
 namespace Tandrel::App {
 
 /// Prepares a first run, which lasts until the player has played, bought or linked something: it brings a new guest's
-/// wallet down to its starting amounts and offers a first story. It comes with the home screen and lives from then on.
+/// wallet down to its starting amounts and offers a first story. A cut of the wallet that was not confirmed is made
+/// again after each later login of that player, and counts once. It comes with the home screen and lives from then on.
 class FirstPlayManager : public PlacedService<FirstPlayManager> {
 public:
     /// Ends the first run, so that later launches keep this player.
@@ -31,12 +32,15 @@ public:
 
 private:
     Fire PrepareFirstRun();
+    /// Takes the surplus of the logged-in player's wallet, or only what of it may not have been taken yet.
+    Task<> CutSurplus(bool onlyInDoubt);
 
     Ref<Object> m_firstPlayUI;
     Ref<Button> m_offlineBookBtn1;
     Ref<Button> m_offlineBookBtn2;
     Ref<Button> m_offlineBookBtn3;
     std::shared_ptr<const Content::OfflineBook> offlineBook;
+    bool m_isCutting = false;
 };
 
 }  // namespace Tandrel::App
