@@ -126,9 +126,18 @@ TEST_F(Launches, TheFirstRunsAdjustmentWaitsForALoginThatComesLate) {
     EXPECT_EQ(AccountHandler::Instance()->user->gems, 80);
 }
 
-TEST_F(Launches, AFirstRunsAdjustmentThatWasNotConfirmedIsMadeOnceAfterTheNextLogin) {
-    for (const Fault fault : {Fault::Refuse, Fault::LoseReply}) {
-        SCOPED_TRACE(static_cast<int>(fault));
+TEST_F(Launches, AFirstRunsAdjustmentThatWasNotConfirmedIsMadeOnceAfterTheNextLoginOrSpend) {
+    const auto wallet = [] {
+        const auto user = AccountHandler::Instance()->user;
+        return user ? std::pair(user->gems, user->tickets) : std::pair(0, 0);
+    };
+    const struct {
+        Fault fault;
+        bool spendsFirst;
+        std::pair<int, int> left;
+    } kCases[] = {{Fault::Refuse, false, {80, 6}}, {Fault::LoseReply, false, {80, 6}}, {Fault::Refuse, true, {65, 6}}};
+    for (const auto& [fault, spendsFirst, left] : kCases) {
+        SCOPED_TRACE(fmt::format("fault {}, spends first {}", static_cast<int>(fault), spendsFirst));
         Preferences::DeleteKey(App::Keys::kIsFirstPlay);
         Restart();
         {
@@ -137,13 +146,13 @@ TEST_F(Launches, AFirstRunsAdjustmentThatWasNotConfirmedIsMadeOnceAfterTheNextLo
             LaunchToHome();
             StepUntil([&] { return requests.Count("tickets?action=spend") == 3; }, "every try of the adjustment");
         }
-        ComeBack();
-        LaunchToHome();
-        const auto wallet = [] {
-            const auto user = AccountHandler::Instance()->user;
-            return user ? std::pair(user->gems, user->tickets) : std::pair(0, 0);
-        };
-        StepUntil([&] { return wallet() == std::pair(80, 6); }, "the starting wallet");
+        if (spendsFirst) {
+            AccountHandler::Instance()->PayGems(15, "AChoice");
+        } else {
+            ComeBack();
+            LaunchToHome();
+        }
+        StepUntil([&] { return wallet() == left; }, "the starting wallet");
     }
 }
 

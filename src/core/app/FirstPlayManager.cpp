@@ -50,6 +50,9 @@ void FirstPlayManager::OnCreate() {
     isFirstPlay = !Preferences::HasKey(Keys::kIsFirstPlay);
     const auto account = Account::AccountHandler::Instance();
     account->onAnyLogin.Add(this, [this] { CutSurplus(true); });
+    // The first spends of a wallet that could not be cut go on the surplus, so the cut follows on their heels.
+    account->onGemsUpdated.Add(this, [this](int, bool) { CutSurplus(true); });
+    account->onTicketsUpdated.Add(this, [this](int, bool) { CutSurplus(true); });
     if (isFirstPlay) {
         PrepareFirstRun();
     } else {
