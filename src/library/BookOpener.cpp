@@ -18,6 +18,9 @@ namespace {
 
 using App::SystemController;
 
+/// As many as the client's attempts at a reply that does not come.
+constexpr int kBookTries = 3;
+
 struct Page {
     std::string bookId;
     int chapterCount = 0;
@@ -58,9 +61,13 @@ void AssignBlurb(const Content::BookInfo& book) {
 Task<std::shared_ptr<Content::Book>> BookOpener::FetchBook(std::string id) {
     try {
         const Api::Params populates{"populates[]=category", "populates[]=status"};
-        auto book = co_await Api::ApiHandler::Configured().GetOneById<Content::Book>("books", id, populates);
-        // The server's "not found" is JSON too, and reads as a book without an id.
-        if (book && !book->_id.empty()) co_return book;
+        // The server's "not found" and a gateway's error page are JSON too, and read as a book without an id. The
+        // client takes either for an answer, but the page may be gone at the next try, and a card left out stays out.
+        for (int tries = 0; tries < kBookTries; ++tries) {
+            auto book = co_await Api::ApiHandler::Configured().GetOneById<Content::Book>("books", id, populates);
+            if (!book) break;
+            if (!book->_id.empty()) co_return book;
+        }
     } catch (const std::exception& error) {
         Log::Exception(error);
     }

@@ -61,6 +61,8 @@ TEST_F(HomeScreenTest, ShelvesMakeDoWithWhatTheServerHas) {
                         {"books", {kBare, "missing", kVows, kWaltz, kDraft}}});
     Put("bookshelves", {{"_id", "unlisted"}, {"name", "Unlisted"}, {"books", {"unlistedBook"}}});
     Requests().Fail(std::string("/books/") + kVows, Fault::ErrorPage);
+    // A card whose book was answered by one error page is there all the same.
+    Requests().Fail(std::string("/books/") + kWaltz, Fault::ErrorPage, {.count = 1});
     GoHome();
 
     EXPECT_THAT(ShelfTitles(), ElementsAre(kShopBanner, "One Sitting, One Sigh", "Secrets After Dark", "Historical"));
