@@ -19,10 +19,6 @@ void StoreIfMissing(std::string_view key, int value) {
     if (!Preferences::HasKey(key)) Preferences::SetInt(key, value);
 }
 
-std::string CutOf(std::string_view currency, const std::string& playerId) {
-    return fmt::format("FirstRunCut_{}_{}", currency, playerId);
-}
-
 }  // namespace
 
 void FirstPlayManager::SetNotFirstPlay() {
@@ -79,10 +75,10 @@ Task<> FirstPlayManager::CutSurplus(bool onlyInDoubt) {
     m_isCutting = true;
     const Finally release([this] { m_isCutting = false; });
     const std::string id = account->user->_id;
-    if (const std::string cut = CutOf("gems", id); !onlyInDoubt || account->IsPaymentInDoubt(cut)) {
+    if (const std::string cut = Keys::FirstRunCut("gems", id); !onlyInDoubt || account->IsPaymentInDoubt(cut)) {
         co_await account->PayGems(kSurplusGems, cut);
     }
-    if (const std::string cut = CutOf("tickets", id); !onlyInDoubt || account->IsPaymentInDoubt(cut)) {
+    if (const std::string cut = Keys::FirstRunCut("tickets", id); !onlyInDoubt || account->IsPaymentInDoubt(cut)) {
         co_await account->PayTickets(kSurplusTickets, cut);
     }
 }

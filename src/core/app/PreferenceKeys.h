@@ -41,9 +41,14 @@ inline std::string PaidChapter(const std::string& bookId, int chapter) {
     return bookId + "_Ticket_Chapter_" + std::to_string(chapter);
 }
 
-/// The idempotency key of a payment that was sent and has not been confirmed.
+/// The idempotency key of a change of the wallet, a payment or a credit, that was sent and has not been confirmed.
 inline std::string PaymentInDoubt(const std::string& purpose) {
     return "PaymentInDoubt_" + purpose;
+}
+
+/// The purpose of the first run's cut of a new guest's wallet, of which a `PaymentInDoubt` is kept.
+inline std::string FirstRunCut(std::string_view currency, const std::string& playerId) {
+    return "FirstRunCut_" + std::string(currency) + "_" + playerId;
 }
 
 }  // namespace Tandrel::App::Keys
