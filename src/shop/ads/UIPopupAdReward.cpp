@@ -83,7 +83,7 @@ Fire UIPopupAdReward::OnClick_GetRewardGem() {
     m_popupADReward->SetActive(false);
     ChangeAdStat(true);
     co_await RealSeconds(kSecondsBeforeCredit);
-    co_await Store::Rewards::Claim(std::string(Keys::kAdReward), kReward);
+    co_await Store::Rewards::Claim(std::string(Keys::kAdReward), kReward, Store::Rewards::Next::IsAnother);
     Preferences::SetInt(Keys::kAdReward, adreward_max);
 }
 

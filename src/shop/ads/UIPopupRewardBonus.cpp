@@ -49,7 +49,7 @@ Fire UIPopupRewardBonus::AdCallBack() {
     m_gemEffect->Play();
     SetActive(false);
     co_await RealSeconds(kSecondsBeforeCredit);
-    co_await Store::Rewards::Claim("ChapterBonus", kReward);
+    co_await Store::Rewards::Claim("ChapterBonus", kReward, Store::Rewards::Next::IsAnother);
 
     // The reader may have left the chapter during either wait.
     if (!IsAlive() || ChapterExit::OfferRatingOnce()) co_return;

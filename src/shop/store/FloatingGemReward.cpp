@@ -104,7 +104,7 @@ void FloatingGemReward::ButtonClaimRewards() {
     ChangeUIState(kCoolingDown);
     RefreshUI();
     Rewards::Burst(kReward.itemType, kReward.itemCount);
-    Rewards::Claim(std::string(Keys::kFloatingGemRewardTime), kReward);
+    Rewards::Claim(std::string(Keys::kFloatingGemRewardTime), kReward, Rewards::Next::IsAnother);
 }
 
 }  // namespace Tandrel::Store

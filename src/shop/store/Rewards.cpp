@@ -16,12 +16,16 @@ namespace {
 
 RunLocal<std::set<std::string, std::less<>>> runningClaims;
 
-Task<bool> Credit(std::string name, Item item) {
+Task<bool> Credit(std::string name, Item item, Next next) {
     try {
         const auto account = Account::AccountHandler::Instance();
+        const bool isGems = item.itemType == ItemType::gem;
+        if (next == Next::IsAnother) {
+            co_return co_await (isGems ? account->ModifyGems(item.itemCount) : account->ModifyTickets(item.itemCount));
+        }
         const std::string purpose = "Reward_" + name;
-        if (item.itemType == ItemType::gem) co_return co_await account->CreditGems(item.itemCount, purpose);
-        co_return co_await account->CreditTickets(item.itemCount, purpose);
+        co_return co_await (isGems ? account->CreditGems(item.itemCount, purpose)
+                                   : account->CreditTickets(item.itemCount, purpose));
     } catch (const std::exception& error) {
         Log::Exception(error);
         co_return false;
@@ -36,9 +40,9 @@ void Burst(ItemType type, int particleCount) {
     type == ItemType::gem ? particles->ShowGetGemEffect(particleCount) : particles->ShowGetTicketEffect(particleCount);
 }
 
-Task<bool> Claim(std::string name, Item item) {
+Task<bool> Claim(std::string name, Item item, Next next) {
     if (!runningClaims->insert(name).second) co_return false;
-    const bool isCredited = co_await Credit(name, item);
+    const bool isCredited = co_await Credit(name, item, next);
     runningClaims->erase(name);
     if (!isCredited) Library::ShowNotice("Shop_Notice_RewardFailed");
     co_return isCredited;

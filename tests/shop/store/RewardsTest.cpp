@@ -169,9 +169,13 @@ TEST_F(Rewards, TheFloatingRatingPaysOnceAndOnlyWhenCredited) {
 
 TEST_F(Rewards, TheFloatingGiftIsTakenOnceOnEachVisitHome) {
     Arrive();
+    // The gift of a visit whose reply was lost is no reason to keep the next one.
+    m_server->Fail("action=add", Fault::LoseReply);
     for (int visit = 0; visit < 2; ++visit) {
         Tap("floatingGemObj");
         Tap("freeGemsBtn");
+        if (visit == 0) DismissNotice(kFailedNotice);
+        m_server->Clear();
         ExpectChange({2});
         EXPECT_TRUE(Sees("freeGemsBtn") && !CanTap("freeGemsBtn"));
         Tap("closeFreeGemsBtn");
