@@ -26,15 +26,7 @@ void ExpectEverythingToCountOnce(Journey& journey) {
     ASSERT_NO_THROW(journey.Travel(Launch(journey)));
     // What is still owed is sent after the next login.
     journey.requests.Clear();
-    const nlohmann::json state = journey.Arrive(Launch(journey));
-
-    // The welcome pack holds 150 gems and 10 tickets. A new guest's wallet is cut down to 80 gems and 6 tickets, late
-    // if need be.
-    constexpr int kGemsGained = 150 + 1 - Journey::kChoiceCost - Journey::kStyleCost;
-    constexpr int kTicketsGained = 10 - 1;
-    EXPECT_EQ(state["gems"].get<int>() - kGemsGained, 80);
-    EXPECT_EQ(state["tickets"].get<int>() - kTicketsGained, 6);
-    EXPECT_EQ(state["coins"], 120 - 40);
+    Journey::ExpectEverythingCountedOnce(journey.Arrive(Launch(journey)));
 }
 
 /// The requests of a journey on a good network, as patterns that fit any player.

@@ -29,6 +29,9 @@ public:
     void Travel(const Game& game);
     /// Only launches, and gives the `state` of the home screen once the player is logged in.
     nlohmann::json Arrive(const Game& game);
+    /// Checks the wallet in that `state` after a whole journey: nothing was charged twice, and every purchase and
+    /// credit arrived once.
+    static void ExpectEverythingCountedOnce(const nlohmann::json& state);
 
     const TemporaryFolder phone;
     const TemporaryFolder serverFolder;

@@ -93,6 +93,7 @@ TEST_P(SuddenDeathTest, TheNextLaunchFindsWholeFilesAndTheSamePlayer) {
         const nlohmann::json user = journey.Arrive(game)["user"];
         if (isPastFirstRun && !last.user.is_null()) EXPECT_EQ(user, last.user);
         EXPECT_NO_THROW(journey.Travel(game));
+        Journey::ExpectEverythingCountedOnce(journey.Arrive(game));
     }
 }
 
