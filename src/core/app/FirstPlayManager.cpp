@@ -1,5 +1,7 @@
 #include "core/app/FirstPlayManager.h"
 
+#include <vector>
+
 #include "core/account/AccountHandler.h"
 #include "core/app/MultiLanguageManager.h"
 #include "core/app/PreferenceKeys.h"
@@ -44,23 +46,24 @@ void FirstPlayManager::OnCreate() {
     if (!ClaimInstance("FirstPlayManager already exists, destroy object")) return;
     m_firstPlayUI->SetActive(false);
     isFirstPlay = !Preferences::HasKey(Keys::kIsFirstPlay);
+    m_isCutDue = isFirstPlay;
     const auto account = Account::AccountHandler::Instance();
-    account->onAnyLogin.Add(this, [this] { CutSurplus(true); });
+    account->onAnyLogin.Add(this, [this] { CutSurplus(); });
     // The first spends of a wallet that could not be cut go on the surplus, so the cut follows on their heels.
-    account->onGemsUpdated.Add(this, [this](int, bool) { CutSurplus(true); });
-    account->onTicketsUpdated.Add(this, [this](int, bool) { CutSurplus(true); });
+    account->onGemsUpdated.Add(this, [this](int, bool) { CutSurplus(); });
+    account->onTicketsUpdated.Add(this, [this](int, bool) { CutSurplus(); });
     if (isFirstPlay) {
         PrepareFirstRun();
     } else {
         StoreIfMissing(Keys::kFinishChapter1Once, Preferences::HasKey(Keys::ChapterIndex(offlineBook->_id)));
-        if (account->user) CutSurplus(true);
     }
+    CutSurplus();
 }
 
 Fire FirstPlayManager::PrepareFirstRun() {
     const auto account = Account::AccountHandler::Instance();
     co_await Until([account] { return account->user != nullptr; });
-    co_await CutSurplus(false);
+    co_await CutSurplus();
 
     // After a slow login the player may be reading already.
     const bool isEnglish = MultiLanguageManager::instance && MultiLanguageManager::CurrentLanguage() == kEnglish;
@@ -69,18 +72,21 @@ Fire FirstPlayManager::PrepareFirstRun() {
     for (const auto key : {Keys::kSoundSettingAwake, Keys::kEnableMusic, Keys::kEnableSound}) StoreIfMissing(key, 1);
 }
 
-Task<> FirstPlayManager::CutSurplus(bool onlyInDoubt) {
+Task<> FirstPlayManager::CutSurplus() {
     const auto account = Account::AccountHandler::Instance();
-    if (m_isCutting || !account->user) co_return;
-    m_isCutting = true;
-    const Finally release([this] { m_isCutting = false; });
-    const std::string id = account->user->_id;
-    if (const std::string cut = Keys::FirstRunCut("gems", id); !onlyInDoubt || account->IsPaymentInDoubt(cut)) {
-        co_await account->PayGems(kSurplusGems, cut);
-    }
-    if (const std::string cut = Keys::FirstRunCut("tickets", id); !onlyInDoubt || account->IsPaymentInDoubt(cut)) {
-        co_await account->PayTickets(kSurplusTickets, cut);
-    }
+    if ((!m_cut || m_cut->IsDone()) && account->user) m_cut = Cut(account->user->_id, std::exchange(m_isCutDue, false));
+    if (m_cut) co_await *m_cut;
+}
+
+Task<> FirstPlayManager::Cut(std::string playerId, bool isWhole) {
+    const auto account = Account::AccountHandler::Instance();
+    const std::string gems = Keys::FirstRunCut("gems", playerId);
+    const std::string tickets = Keys::FirstRunCut("tickets", playerId);
+    // Both are in doubt before either is sent, so that a run which ends meanwhile leaves neither untaken.
+    std::vector<Task<bool>> cuts;
+    if (isWhole || account->IsPaymentInDoubt(gems)) cuts.push_back(account->PayGems(kSurplusGems, gems));
+    if (isWhole || account->IsPaymentInDoubt(tickets)) cuts.push_back(account->PayTickets(kSurplusTickets, tickets));
+    for (const Task<bool>& cut : cuts) co_await cut;
 }
 
 void FirstPlayManager::OnClick_DisableOfflineBookBtn() {

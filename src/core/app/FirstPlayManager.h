@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "core/utility/PlacedService.h"
 #include "engine/runtime/Task.h"
@@ -33,15 +34,18 @@ public:
 
 private:
     Fire PrepareFirstRun();
-    /// Takes the surplus of the logged-in player's wallet, or only what of it may not have been taken yet.
-    Task<> CutSurplus(bool onlyInDoubt);
+    /// Takes the surplus of the first player who logs in during a first run and, at any later call, what of a
+    /// player's surplus may not have been taken yet. A call while a cut is on its way waits for that one.
+    Task<> CutSurplus();
+    Task<> Cut(std::string playerId, bool isWhole);
 
     Ref<Object> m_firstPlayUI;
     Ref<Button> m_offlineBookBtn1;
     Ref<Button> m_offlineBookBtn2;
     Ref<Button> m_offlineBookBtn3;
     std::shared_ptr<const Content::OfflineBook> offlineBook;
-    bool m_isCutting = false;
+    std::optional<Task<>> m_cut;
+    bool m_isCutDue = false;
 };
 
 }  // namespace Tandrel::App
