@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <cstdlib>
 #include <random>
 
 #include "core/app/ScreenIndex.h"
@@ -9,6 +8,7 @@
 #include "engine/runtime/Clock.h"
 #include "engine/runtime/Strings.h"
 #include "support/GameTest.h"
+#include "support/LongRun.h"
 #include "support/ShippedBooks.h"
 
 namespace Tandrel {
@@ -42,11 +42,6 @@ std::vector<Chapter> EveryChapter() {
         }
     }
     return chapters;
-}
-
-bool IsLongRun() {
-    const char* value = std::getenv("VELVETINE_LONG");
-    return value && std::string_view(value) == "1";
 }
 
 /// A short run resumes in one built-in book and one from the server.
