@@ -1,3 +1,5 @@
+#include "bake/Files.h"
+#include "core/app/TranslationTable.h"
 #include "engine/io/Resources.h"
 #include "support/ChapterTest.h"
 #include "support/EngineTest.h"
@@ -19,6 +21,36 @@ TEST_F(BadContentTest, NoneIsShipped) {
         for (const std::string& fault : Proofread(book)) ADD_FAILURE() << fault;
     }
     EXPECT_THAT(ProofreadTranslations(Resources::Read("translations.csv").value()), IsEmpty());
+}
+
+TEST_F(BadContentTest, EveryKeyThatTheCodeNamesIsTranslated) {
+    const App::TranslationTable table(Resources::Read("translations.csv").value());
+    int sources = 0;
+    for (const std::filesystem::path& file : Bake::ListFiles(CodeFolder())) {
+        if (file.extension() != ".cpp" && file.extension() != ".h") continue;
+        ++sources;
+        const std::string code = Bake::ReadFile(CodeFolder() / file);
+        for (const std::string& fault : ProofreadKeysInCode(file.string(), code, table)) ADD_FAILURE() << fault;
+    }
+    EXPECT_GT(sources, 100);
+}
+
+TEST_F(BadContentTest, AKeyInTheCodeIsNamedWhereALanguageLacksIt) {
+    const App::TranslationTable table(
+        "Key,English,Portuguese,Spanish,Notes\nShop_Owned,Owned,Adquirido,,\nEnd_Title,Done,Fim,Fin,\n");
+    const std::pair<std::string, std::vector<std::string>> cases[] = {
+        {R"(label->SetText(MultiLanguageManager::Translate("Shop_Owned", "Owned"));)",
+         {"a.cpp:1: Spanish lacks Shop_Owned"}},
+        {"\n    Library::ShowNotice(\"Shop_Gone\");",
+         {"a.cpp:2: English lacks Shop_Gone", "a.cpp:2: Portuguese lacks Shop_Gone",
+          "a.cpp:2: Spanish lacks Shop_Gone"}},
+        {"constexpr Wording kEnd{\"End\", \"Done\"};\nTranslate(stem + \"_Title\");\nTranslate(stem + \"_Btn\", b);",
+         {"a.cpp:3: English lacks End_Btn", "a.cpp:3: Portuguese lacks End_Btn", "a.cpp:3: Spanish lacks End_Btn"}},
+        {"Translate(stem + \"_Title\");", {R"(a.cpp:1: no key can be read from Translate(stem + "_Title"))"}},
+        {"ShowNotice(Keys::kGone);", {"a.cpp:1: no key can be read from ShowNotice(Keys::kGone)"}},
+        {"void ShowNotice(std::string_view key) { Translate(key); }", {}},
+    };
+    for (const auto& [code, faults] : cases) EXPECT_EQ(ProofreadKeysInCode("a.cpp", code, table), faults) << code;
 }
 
 TEST_F(BadContentTest, AFaultIsNamedWithItsBookChapterAndLine) {

@@ -1,6 +1,7 @@
 #include "support/Proofreader.h"
 
 #include <algorithm>
+#include <regex>
 #include <set>
 
 #include <fmt/core.h>
@@ -242,6 +243,59 @@ Faults ProofreadTranslations(std::string_view csv) {
         for (int language = 0; language < std::ssize(kLanguages); ++language) {
             const std::string* text = table.Find(key, language);
             if (!text || Trim(*text).empty()) faults.push_back(fmt::format("{} lacks {}", kLanguages[language], key));
+        }
+    }
+    return faults;
+}
+
+namespace {
+
+/// A call that reads a text by its key, and the literal key or "stem + suffix" that it is given.
+const std::regex kKeyCall(R"(\b(Translate|ShowNotice|ReadContent|ReadContentInLanguage)\(\s*([^,)]*))");
+const std::regex kLiteralKey(R"re(^"([^"]+)"$)re");
+const std::regex kStemAndSuffix(R"re(^(\w+) \+ "([^"]+)"$)re");
+/// Where a file keeps its stems: the first text of each `Wording` record.
+const std::regex kStemRecord(R"re(\bWording\s+\w+\s*\{\s*"([^"]+)")re");
+/// The parameter of a function that hands a key on, rather than naming one.
+const std::regex kHandedOn(R"(^(std::string_view )?(key|queryKey)$)");
+
+}  // namespace
+
+Faults ProofreadKeysInCode(std::string_view file, std::string_view code, const App::TranslationTable& table) {
+    Faults faults;
+    const auto expectKey = [&](const std::string& key, int line) {
+        for (int language = 0; language < std::ssize(kLanguages); ++language) {
+            const std::string* text = table.Find(key, language);
+            if (!text || Trim(*text).empty())
+                faults.push_back(fmt::format("{}:{}: {} lacks {}", file, line, kLanguages[language], key));
+        }
+    };
+
+    const std::string text(code);
+    std::vector<std::string> stems;
+    if (Contains(code, "Wording"))
+        for (auto found = std::sregex_iterator(text.begin(), text.end(), kStemRecord); found != std::sregex_iterator();
+             ++found)
+            stems.push_back((*found)[1]);
+
+    const std::vector<std::string> lines = Split(code, '\n');
+    for (int index = 0; index < std::ssize(lines); ++index) {
+        const int line = index + 1;
+        if (!Contains(lines[index], "Translate(") && !Contains(lines[index], "ShowNotice(") &&
+            !Contains(lines[index], "ReadContent"))
+            continue;
+        for (auto call = std::sregex_iterator(lines[index].begin(), lines[index].end(), kKeyCall);
+             call != std::sregex_iterator(); ++call) {
+            const std::string argument((*call)[2]);
+            std::smatch part;
+            if (std::regex_match(argument, part, kLiteralKey)) {
+                expectKey(part[1], line);
+            } else if (std::regex_match(argument, part, kStemAndSuffix) && !stems.empty()) {
+                for (const std::string& stem : stems) expectKey(stem + std::string(part[2]), line);
+            } else if (!std::regex_match(argument, kHandedOn)) {
+                faults.push_back(fmt::format("{}:{}: no key can be read from {}({})", file, line,
+                                             std::string((*call)[1]), argument));
+            }
         }
     }
     return faults;

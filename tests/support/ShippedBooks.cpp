@@ -8,6 +8,10 @@ std::filesystem::path ContentFolder() {
     return VELVETINE_CONTENT;
 }
 
+std::filesystem::path CodeFolder() {
+    return VELVETINE_SOURCE;
+}
+
 std::vector<Bake::BookSource> ShippedBooks() {
     const std::filesystem::path folder = ContentFolder() / "books";
     std::vector<Bake::BookSource> books;
