@@ -1,5 +1,10 @@
 #include "core/api/ApiHandler.h"
 
+#include <cmath>
+#include <cstdlib>
+
+#include <execinfo.h>
+
 #include "core/account/StoredIdentity.h"
 #include "core/api/WebRequestAwaiter.h"
 #include "core/app/Config.h"
@@ -11,6 +16,7 @@ namespace Tandrel::Api {
 namespace {
 
 constexpr int kAttempts = 3;
+constexpr double kMillisecondsPerSecond = 1000;
 constexpr std::size_t kIdempotencyKeyBytes = 16;
 constexpr std::string_view kUsers = "users/";
 
@@ -28,24 +34,46 @@ bool NeedsToken(const std::string& urlDomain, const std::string& endPoint) {
     return endPoint.starts_with(kUsers) && endPoint.size() > kUsers.size() && urlDomain == App::Config::ServerUrl();
 }
 
-/// One attempt: the reply's text, or nothing after a failure, which is logged.
-Task<std::optional<std::string>> MakeRequest(HttpTransferPtr request) {
-    co_await WebRequestAwaiter(request);
-    if (!request->body.empty()) co_return request->body;
+/// Whether the reply is still arriving, or was cut off on its way.
+bool IsReplyIncomplete(const HttpTransfer& request) {
+    const bool wasCutShort = request.status != 0 && request.result == HttpTransfer::Result::ConnectionError;
+    return !request.IsDone() || wasCutShort;
+}
 
-    const bool wasCutShort = request->status != 0 && request->result == HttpTransfer::Result::ConnectionError;
-    Log::Write(Log::Level::Exception,
-               wasCutShort && ApiHandler::isError(*request) ? request->error : "Returned data is empty.");
+std::string CallStack() {
+    constexpr int kMostFrames = 32;
+    void* frames[kMostFrames];
+    const int count = backtrace(frames, kMostFrames);
+    std::unique_ptr<char*, decltype(&std::free)> names(backtrace_symbols(frames, count), &std::free);
+    std::string stack;
+    for (int frame = 0; names && frame < count; ++frame) stack += fmt::format("\n  at {}", names.get()[frame]);
+    return stack;
+}
+
+/// One attempt: the reply's text, or nothing after a failure, which is logged.
+Task<std::optional<std::string>> MakeRequest(HttpTransferPtr request, float requestCompletionInterval) {
+    co_await WebRequestAwaiter(request);
+    while (IsReplyIncomplete(*request)) {
+        if (ApiHandler::isError(*request)) {
+            Log::Write(Log::Level::Exception, request->error + CallStack());
+            co_return std::nullopt;
+        }
+        Log::Info("No yet done.");
+        co_await RealSeconds(std::nearbyint(requestCompletionInterval * kMillisecondsPerSecond) /
+                             kMillisecondsPerSecond);
+    }
+    if (!request->body.empty()) co_return request->body;
+    Log::Write(Log::Level::Exception, "Returned data is empty.");
     co_return std::nullopt;
 }
 
-Task<std::optional<std::string>> MakeAttempts(HttpRequest request) {
+Task<std::optional<std::string>> MakeAttempts(HttpRequest request, float requestCompletionInterval) {
     try {
         for (int webRequestRetry = 0; webRequestRetry < kAttempts; ++webRequestRetry) {
             if (webRequestRetry > 0) Log::Info("Retry web request");
             const HttpTransferPtr attempt = HttpClient::Current().Send(request);
             Log::Info("Sending a {} request to {}", request.method, request.url);
-            if (auto text = co_await MakeRequest(attempt)) co_return text;
+            if (auto text = co_await MakeRequest(attempt, requestCompletionInterval)) co_return text;
         }
     } catch (const std::invalid_argument& rejected) {
         Log::Exception(rejected);
@@ -110,7 +138,7 @@ ApiHandler::Reply ApiHandler::Send(const std::string& endPoint, const Params& pa
         const std::string token = Account::StoredIdentity::Token();
         if (!token.empty()) request.headers.try_emplace("Authorization", "Bearer " + token);
     }
-    return MakeAttempts(std::move(request));
+    return MakeAttempts(std::move(request), requestCompletionInterval);
 }
 
 }  // namespace Tandrel::Api

@@ -85,6 +85,8 @@ public:
 
     /// The server's base address, without a trailing slash.
     std::string urlDomain;
+    /// Seconds between two looks at a reply that is still arriving.
+    float requestCompletionInterval = 1;
 
 private:
     using Reply = Task<std::optional<std::string>>;

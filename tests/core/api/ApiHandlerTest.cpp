@@ -1,3 +1,8 @@
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include "core/account/StoredIdentity.h"
 #include "core/account/User.h"
 #include "core/api/ApiHandler.h"
@@ -9,6 +14,46 @@
 
 namespace Tandrel::Api {
 namespace {
+
+/// A loopback server of one connection, which writes its reply when the test says.
+class ByHandServer {
+public:
+    ByHandServer() : m_listener(socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0)) {
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
+        socklen_t size = sizeof address;
+        if (bind(m_listener, reinterpret_cast<sockaddr*>(&address), size) != 0 || listen(m_listener, 1) != 0 ||
+            getsockname(m_listener, reinterpret_cast<sockaddr*>(&address), &size) != 0) {
+            throw std::runtime_error("Cannot listen on loopback");
+        }
+        m_port = ntohs(address.sin_port);
+    }
+    ByHandServer(const ByHandServer&) = delete;
+    ByHandServer& operator=(const ByHandServer&) = delete;
+    ~ByHandServer() {
+        HangUp();
+        close(m_listener);
+    }
+
+    std::string Url() const { return fmt::format("http://127.0.0.1:{}", m_port); }
+
+    /// Takes the first connection once it is there, and then listens no more.
+    bool Accepts() {
+        if (m_connection < 0) m_connection = accept(m_listener, nullptr, nullptr);
+        if (m_connection >= 0) close(std::exchange(m_listener, socket(AF_INET, SOCK_STREAM, 0)));
+        return m_connection >= 0;
+    }
+    void Write(std::string_view bytes) const {
+        EXPECT_EQ(send(m_connection, bytes.data(), bytes.size(), 0), bytes.size());
+    }
+    void HangUp() {
+        if (m_connection >= 0) close(std::exchange(m_connection, -1));
+    }
+
+private:
+    int m_listener;
+    int m_connection = -1;
+    int m_port = 0;
+};
 
 using Account::Gem;
 using Content::Book;
@@ -51,6 +96,28 @@ TEST_F(ApiHandlerTest, TriesThreeTimesForAWholeReplyWithABodyWhateverItsStatus) 
     Application::SetNetworkReachable(false);
     EXPECT_FALSE(Await(Client().GetList<Content::Banner>("banners")));
     EXPECT_EQ(m_requests.Count("/banners"), 3);
+}
+
+TEST_F(ApiHandlerTest, AReplyThatIsStillArrivingIsAwaitedAndOneCutOffIsTriedAgain) {
+    const std::string body = R"({"title": "Slow"})";
+    const std::string head = fmt::format("HTTP/1.1 200 OK\r\nContent-Length: {}\r\n\r\n", body.size());
+    for (const bool isCutOff : {false, true}) {
+        ByHandServer server;
+        ApiHandler api(server.Url());
+        api.requestCompletionInterval = 0.25f;
+        const auto call = api.GetOne<Book>("books/1");
+        StepUntil([&] { return server.Accepts(); });
+        server.Write(head + body.substr(0, 4));
+        StepUntil([&] { return WasLogged("No yet done."); });
+        EXPECT_FALSE(call.IsDone());
+
+        isCutOff ? server.HangUp() : server.Write(body.substr(4));
+        const std::shared_ptr<Book> book = Await(call);
+        EXPECT_EQ(book ? book->title : "none", isCutOff ? "none" : "Slow");
+        // The two later attempts find nobody listening.
+        EXPECT_EQ(TimesLogged("Returned data is empty."), isCutOff ? 2 : 0);
+    }
+    EXPECT_EQ(TimesLogged("Retry web request"), 2);
 }
 
 TEST_F(ApiHandlerTest, ACallThatCannotBePreparedSendsNothing) {
