@@ -78,7 +78,7 @@ TEST(ResumePointTest, StepsBackOnlyOverLinesThatEveryReaderCameBy) {
         {"an offer that follows branches", 24, 23},
         {"a chat that opens a branch", 25, 26},
         {"the end of a chat", 29, 29},
-        {"just after a chat", 30, 29},
+        {"just after a chat, not at its end", 30, 30},
         {"a style offer, from its first style", 34, 32},
         {"just after a style's marker", 36, 36},
         {"a style's branch", 42, 41},

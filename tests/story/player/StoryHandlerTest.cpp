@@ -132,7 +132,8 @@ TEST_F(StoryHandlerTest, AChatThatHasAlreadyEndedIsPassed) {
     Play("Narrator | 0 \n @messenger | texts Ben \n Ben | Hi \n @messenger | ends \n Narrator | After.",
          BookKind::Served, 2);
     AwaitLine("After.");
-    EXPECT_THAT(ExecutedLines(), ElementsAre(3, 4));
+    EXPECT_THAT(ExecutedLines(), ElementsAre(4));
+    EXPECT_FALSE(WasLogged("there is no messenger scene to end"));
 }
 
 TEST_F(StoryHandlerTest, AssetsAreLoadedOnceByTheNameThatTheScriptGives) {
