@@ -1,5 +1,7 @@
 #include <algorithm>
+#include <iostream>
 #include <random>
+#include <set>
 
 #include "core/app/ScreenIndex.h"
 #include "core/app/StoryPlayer.h"
@@ -98,13 +100,59 @@ TEST_P(ShippedChapter, IsReadToItsEndWithoutAFault) {
     EXPECT_THAT(Faults(), testing::IsEmpty());
 }
 
-class ResumedChapter : public ShippedChapter {};
+/// A reader who quits and comes back. The long run quits wherever the story waits on a reader, on every route that a
+/// few readers of different minds take, each on a phone of their own; the short run quits now and then on one route.
+class ResumedChapter : public ShippedChapter {
+protected:
+    /// Reads one route from the chapter's start, quitting once on each line where the story waits that is not in
+    /// `m_quitLines` yet. Gives how many lines it added.
+    int QuitOnEveryNewWait(std::uint32_t seed) {
+        m_random.seed(seed);
+        StartAfresh();
+        LaunchIntoChapter();
+        const std::size_t before = m_quitLines.size();
+        for (int line = -1; ReadToNextWait(line); line = Line()) {
+            if (!m_quitLines.insert(Line()).second) continue;
+            const int quitLine = Line();
+            Restart();
+            LaunchIntoChapter();
+            EXPECT_THAT(Faults(), testing::IsEmpty()) << "After quitting on line " << quitLine;
+            if (HasFailure()) return 0;
+            // The resumed chapter starts at or before the line, where the reader reads on once more.
+            line = -1;
+        }
+        return static_cast<int>(m_quitLines.size() - before);
+    }
+
+    /// Reads on from a line to the next one on which the story waits. False when the chapter ends first.
+    bool ReadToNextWait(int from) {
+        Drive::Reader reader(Game(), m_random());
+        reader.ReadUntil([&] { return Line() != from || reader.IsAtChapterEnd(); });
+        for (int before = -1; std::exchange(before, Line()) != Line();) Step(10);
+        return !reader.IsAtChapterEnd();
+    }
+
+    std::set<int> m_quitLines;
+};
+
+constexpr int kMostRoutes = 16;
+/// The long run stops taking new routes once this many in a row found no new line to quit on.
+constexpr int kFruitlessRoutes = 4;
 
 TEST_P(ResumedChapter, IsFinishedByAReaderWhoKeepsQuitting) {
-    const auto linesToReadOn = [&] { return IsLongRun() ? 0 : static_cast<int>(m_random() % kMostLinesBetweenQuits); };
+    if (IsLongRun()) {
+        int routes = 0;
+        for (int fruitless = 0; routes < kMostRoutes && fruitless < kFruitlessRoutes && !HasFailure(); ++routes) {
+            fruitless = QuitOnEveryNewWait(static_cast<std::uint32_t>(routes + 1)) > 0 ? 0 : fruitless + 1;
+        }
+        std::cout << "Quit and resumed on " << m_quitLines.size() << " lines over " << routes << " routes\n";
+        EXPECT_FALSE(m_quitLines.empty());
+        EXPECT_THAT(Faults(), testing::IsEmpty());
+        return;
+    }
     LaunchIntoChapter();
     int quits = 0;
-    for (int furthest = -1; ReadPast(furthest + linesToReadOn()); ++quits) {
+    for (int furthest = -1; ReadPast(furthest + static_cast<int>(m_random() % kMostLinesBetweenQuits)); ++quits) {
         furthest = Line();
         Restart();
         LaunchIntoChapter();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <ranges>
 #include <span>
 
@@ -31,6 +32,15 @@ GameTest::GameTest(Drive::Driver::Options options) : m_options(std::move(options
 void GameTest::Restart() {
     LogLines();
     m_driver.reset();
+    m_driver.emplace(m_options);
+}
+
+void GameTest::StartAfresh() {
+    LogLines();
+    m_driver.reset();
+    for (const auto& entry : std::filesystem::directory_iterator(m_dataFolder.Path())) {
+        std::filesystem::remove_all(entry.path());
+    }
     m_driver.emplace(m_options);
 }
 

@@ -24,6 +24,8 @@ protected:
     Drive::Driver& Game() { return *m_driver; }
     /// Quits, and starts again on the same phone and server data with `m_options`.
     void Restart();
+    /// Quits, and starts again on a phone and a server that have never been used.
+    void StartAfresh();
 
     void Step(int frames = 1) { Game().Step(frames); }
     void StepSeconds(double seconds);
