@@ -1,11 +1,13 @@
 #include "shop/debug/TestCharacterSpine.h"
 
 #include <optional>
+#include <span>
 
 #include "engine/graphics/skeleton/SkeletonAnimation.h"
 #include "engine/runtime/Binder.h"
 #include "engine/runtime/Log.h"
 #include "engine/ui/Input.h"
+#include "story/handlers/LookSlots.h"
 
 namespace Tandrel::Debug {
 namespace {
@@ -13,36 +15,8 @@ namespace {
 constexpr int kExpressionTrack = 1;
 constexpr float kExpressionHeadStart = 0.15f;
 
-/// An attachment is named by one of these and a style number.
-constexpr std::string_view kHairPrefixes[] = {"hair", "hair_back", "hair_first_mid_", "hair_second_mid_"};
-constexpr std::string_view kSkinPrefixes[] = {"BODY",
-                                              "face_hadow_",
-                                              "L_Arm",
-                                              "R_Arm",
-                                              "L_eye_",
-                                              "R_eye_",
-                                              "L_foot",
-                                              "R_foot",
-                                              "L_forearm",
-                                              "R_forearm",
-                                              "L_Lower_eyelid_",
-                                              "L_upper_eyelid_",
-                                              "R_Lower_eyelid_",
-                                              "R_upper_eyelid_",
-                                              "left_eyebrow_",
-                                              "right_eyebrow_",
-                                              "mouth_dw_",
-                                              "mouth_up_",
-                                              "closed_eye_lids",
-                                              "closed_eye_L",
-                                              "Blush"};
-
-std::string_view SlotOf(std::string_view prefix) {
-    return prefix.substr(0, prefix.find_last_not_of('_') + 1);
-}
-
 void Attach(Skeleton& skeleton, std::string_view prefix, int styleNum) {
-    skeleton.SetAttachment(SlotOf(prefix), fmt::format("{}{}", prefix, styleNum));
+    skeleton.SetAttachment(Story::SlotOf(prefix), fmt::format("{}{}", prefix, styleNum));
 }
 
 /// The place in the list of the first of these keys that was pressed in this frame.
@@ -98,15 +72,21 @@ void TestCharacterSpine::ChangeSkin(const std::string& skin) {
 
 void TestCharacterSpine::ChangeHair(int styleNum) {
     Skeleton& skeleton = m_skeletonAnimation->GetSkeleton();
-    for (const std::string_view prefix : kHairPrefixes) skeleton.ClearAttachment(SlotOf(prefix));
-    for (const std::string_view prefix : kHairPrefixes) Attach(skeleton, prefix, styleNum);
+    const auto groups = std::span(Story::kHairGroups).first(Story::kHairGroupsOfEveryFigure);
+    for (const Story::SlotGroup& group : groups) {
+        for (const std::string_view prefix : group) skeleton.ClearAttachment(Story::SlotOf(prefix));
+    }
+    for (const Story::SlotGroup& group : groups) {
+        for (const std::string_view prefix : group) Attach(skeleton, prefix, styleNum);
+    }
     m_skeletonAnimation->Advance(0);
 }
 
 void TestCharacterSpine::ChangeSkinColor(int styleNum) {
     try {
-        for (const std::string_view prefix : kSkinPrefixes)
-            Attach(m_skeletonAnimation->GetSkeleton(), prefix, styleNum);
+        for (const Story::SlotGroup& group : Story::kSkinGroups) {
+            for (const std::string_view prefix : group) Attach(m_skeletonAnimation->GetSkeleton(), prefix, styleNum);
+        }
         m_skeletonAnimation->Advance(0);
     } catch (const std::invalid_argument&) {
         // A figure without that tone keeps what it has been given so far.

@@ -3,6 +3,7 @@
 #include "engine/graphics/skeleton/SkeletonAnimation.h"
 #include "engine/io/Preferences.h"
 #include "story/handlers/CharactersHandler.h"
+#include "story/handlers/LookSlots.h"
 #include "story/player/StoryKeys.h"
 
 namespace Tandrel::Story {
@@ -12,30 +13,6 @@ namespace {
 constexpr float kExpressionLeadSeconds = 0.1f;
 /// Every style whose number is a multiple of this shares one reaction.
 constexpr int kSharedReaction = 3;
-
-/// Attachments are named by one of these prefixes and a style number, and a prefix without its closing "_" is the slot.
-/// A figure that lacks one of a group keeps the rest of that group as it is.
-using SlotGroup = std::vector<std::string_view>;
-
-const SlotGroup kHairGroups[] = {
-    {"hair", "hair_back"},  {"hair_first_mid_", "hair_second_mid_"}, {"L_hair_first_mid_", "L_hair_second_mid_"},
-    {"L_hair_first_mid2_"}, {"R_hair_mid_", "R_hair_mid_A_"},        {"hair1A_", "hair1B_"}};
-
-const SlotGroup kEyelids{"L_Lower_eyelid_", "L_upper_eyelid_", "R_Lower_eyelid_", "R_upper_eyelid_"};
-
-const SlotGroup kSkinGroups[] = {{"BODY", "face_hadow_"},
-                                 {"L_Arm", "R_Arm"},
-                                 {"L_eye_", "R_eye_"},
-                                 {"L_foot", "R_foot"},
-                                 {"L_forearm", "R_forearm"},
-                                 kEyelids,
-                                 {"left_eyebrow_", "right_eyebrow_"},
-                                 {"mouth_dw_", "mouth_up_"},
-                                 {"closed_eye_lids", "closed_eye_L", "Blush"}};
-
-std::string_view SlotOf(std::string_view prefix) {
-    return prefix.ends_with('_') ? prefix.substr(0, prefix.size() - 1) : prefix;
-}
 
 /// Gives what the figure lacks for the step, or nothing.
 template <class Step>
