@@ -111,16 +111,18 @@ protected:
         StartAfresh();
         LaunchIntoChapter();
         const std::size_t before = m_quitLines.size();
+        int quitLine = -1;
         for (int line = -1; ReadToNextWait(line); line = Line()) {
             if (!m_quitLines.insert(Line()).second) continue;
-            const int quitLine = Line();
+            EXPECT_THAT(Faults(), testing::IsEmpty()) << "Reading on after quitting on line " << quitLine;
+            if (HasFailure()) return 0;
+            quitLine = Line();
             Restart();
             LaunchIntoChapter();
-            EXPECT_THAT(Faults(), testing::IsEmpty()) << "After quitting on line " << quitLine;
+            EXPECT_THAT(Faults(), testing::IsEmpty()) << "Resuming after quitting on line " << quitLine;
             if (HasFailure()) return 0;
-            // The resumed chapter starts at or before the line, where the reader reads on once more.
-            line = -1;
         }
+        EXPECT_THAT(Faults(), testing::IsEmpty()) << "Reading to the end after quitting on line " << quitLine;
         return static_cast<int>(m_quitLines.size() - before);
     }
 
@@ -147,7 +149,6 @@ TEST_P(ResumedChapter, IsFinishedByAReaderWhoKeepsQuitting) {
         }
         std::cout << "Quit and resumed on " << m_quitLines.size() << " lines over " << routes << " routes\n";
         EXPECT_FALSE(m_quitLines.empty());
-        EXPECT_THAT(Faults(), testing::IsEmpty());
         return;
     }
     LaunchIntoChapter();

@@ -35,7 +35,10 @@ int SoundStart(const Script& script, int wished, int saved) {
     // A chat that opens a branch saves the branch's marker.
     if (routes.IsMarker(saved) && saved + 1 < script.Size()) ++saved;
     const int start = routes.StartOfOffer(wished);
-    return routes.LeadsTo(start, saved) ? start : routes.StartOfOffer(saved);
+    if (routes.LeadsTo(start, saved)) return start;
+    // One who left while a chat was closing has read all of it.
+    const int savedStart = routes.StartOfOffer(saved);
+    return routes.ClosesChat(savedStart) && savedStart + 1 < script.Size() ? savedStart + 1 : savedStart;
 }
 
 }  // namespace

@@ -57,7 +57,7 @@ const Plot* Routes::MarkerOfOption(int line) const {
 
 bool Routes::IsInChat(int line) const {
     // The end of a chat belongs to it: a chapter that starts there has no chat to close.
-    if (m_script.HasActor(line, "@messenger") && Word(line, 0) != "ends") return false;
+    if (m_script.HasActor(line, "@messenger") && !ClosesChat(line)) return false;
     for (int before = line - 1; before >= 0; --before) {
         if (!m_script.HasActor(before, "@messenger")) continue;
         if (Word(before, 0) == "texts") return true;

@@ -20,6 +20,8 @@ public:
     const Plot* MarkerOfOption(int line) const;
     /// Whether a taken option goes on after this line, which is never executed itself.
     bool IsMarker(int line) const { return m_markers.contains(line); }
+    /// Whether this line closes a chat.
+    bool ClosesChat(int line) const { return m_script.HasActor(line, "@messenger") && Word(line, 0) == "ends"; }
     /// The first option of the offer that this line belongs to, or the line itself.
     int StartOfOffer(int line) const;
 

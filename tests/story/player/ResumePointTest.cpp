@@ -77,7 +77,7 @@ TEST(ResumePointTest, StepsBackOnlyOverLinesThatEveryReaderCameBy) {
         {"just after two branches have joined", 22, 21},
         {"an offer that follows branches", 24, 23},
         {"a chat that opens a branch", 25, 26},
-        {"the end of a chat", 29, 29},
+        {"the end of a chat, which has been read", 29, 30},
         {"just after a chat, not at its end", 30, 30},
         {"a style offer, from its first style", 34, 32},
         {"just after a style's marker", 36, 36},
