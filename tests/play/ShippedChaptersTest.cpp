@@ -147,7 +147,9 @@ TEST_P(ResumedChapter, IsFinishedByAReaderWhoKeepsQuitting) {
         for (int fruitless = 0; routes < kMostRoutes && fruitless < kFruitlessRoutes && !HasFailure(); ++routes) {
             fruitless = QuitOnEveryNewWait(static_cast<std::uint32_t>(routes + 1)) > 0 ? 0 : fruitless + 1;
         }
-        std::cout << "Quit and resumed on " << m_quitLines.size() << " lines over " << routes << " routes\n";
+        std::cout << "Quit and resumed on " << m_quitLines.size() << " lines over " << routes << " routes:";
+        for (const int line : m_quitLines) std::cout << " " << line;
+        std::cout << "\n";
         EXPECT_FALSE(m_quitLines.empty());
         return;
     }
