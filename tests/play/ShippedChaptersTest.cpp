@@ -3,12 +3,16 @@
 #include <random>
 #include <set>
 
+#include <nlohmann/json.hpp>
+
 #include "core/app/ScreenIndex.h"
 #include "core/app/StoryPlayer.h"
 #include "drive/OpenChapter.h"
 #include "drive/Reader.h"
+#include "engine/io/Preferences.h"
 #include "engine/runtime/Clock.h"
 #include "engine/runtime/Strings.h"
+#include "story/player/StoryKeys.h"
 #include "support/GameTest.h"
 #include "support/LongRun.h"
 #include "support/ShippedBooks.h"
@@ -30,6 +34,7 @@ struct Chapter {
     std::string folder;
     std::string bookId;
     int number = 1;
+    std::string script;
 };
 
 void PrintTo(const Chapter& chapter, std::ostream* stream) {
@@ -40,7 +45,7 @@ std::vector<Chapter> EveryChapter() {
     std::vector<Chapter> chapters;
     for (const Bake::BookSource& book : ShippedBooks()) {
         for (int number = 1; number <= std::ssize(book.chapters); ++number) {
-            chapters.push_back({book.folder.filename(), book.id, number});
+            chapters.push_back({book.folder.filename(), book.id, number, book.chapters[number - 1].script});
         }
     }
     return chapters;
@@ -109,6 +114,7 @@ protected:
     int QuitOnEveryNewWait(std::uint32_t seed) {
         m_random.seed(seed);
         StartAfresh();
+        RememberEarlierChapters();
         LaunchIntoChapter();
         const std::size_t before = m_quitLines.size();
         int quitLine = -1;
@@ -128,13 +134,76 @@ protected:
 
     /// Reads on from a line to the next one on which the story waits. False when the chapter ends first.
     bool ReadToNextWait(int from) {
+        TakeSomethingNew();
         Drive::Reader reader(Game(), m_random());
         reader.ReadUntil([&] { return Line() != from || reader.IsAtChapterEnd(); });
         for (int before = -1; std::exchange(before, Line()) != Line();) Step(10);
         return !reader.IsAtChapterEnd();
     }
 
+    /// Sets half of the flags that the chapter tests, as choices in the chapters before would have.
+    void RememberEarlierChapters() {
+        for (const nlohmann::json& row : Rows()) {
+            const std::vector<std::string> words = Split(row.value("Line", ""), ' ');
+            if (row.value("Actor", "") == "@story" && words.size() == 4 && words[1] == "if" && m_random() % 2) {
+                Preferences::SetInt(Story::Keys::Flag(GetParam().bookId, words[2]), 1);
+            }
+        }
+    }
+
+    /// Where the story offers options or styles, takes one that no route has taken yet, if there is one.
+    void TakeSomethingNew() {
+        // The style window comes in slowly.
+        for (int frame = 0; frame < kFramesForStyles && IsStyleOffer(Line()) && !CanTap("m_selRightStyleBtn");
+             ++frame) {
+            Step();
+        }
+        if (CanTap("m_selRightStyleBtn") && Sees("commentText")) {
+            const auto turn = [&] {
+                Game().Tap("m_selRightStyleBtn");
+                Step(kFramesToTurn);
+            };
+            for (int turns = 0; turns < kMostStyles && m_taken.contains(TextOf("commentText")); ++turns) turn();
+            // A first chapter that is left early starts over, and takes whatever it likes then.
+            if (!m_taken.insert(TextOf("commentText")).second) {
+                for (auto turns = m_random() % kMostStyles; turns > 0; --turns) turn();
+            }
+            return;
+        }
+        const std::vector<Drive::Seen> tree = Game().Tree();
+        for (const Drive::Seen& option : tree) {
+            if (!option.IsTappable() || (option.object->name != "buyBtn" && option.object->name != "choiceBtn"))
+                continue;
+            if (m_taken.insert(LabelsWithin(tree, option.rect)).second) return Game().TapAt(option.rect.Center());
+        }
+    }
+
+    bool IsStyleOffer(int line) {
+        const std::string actor = ToLower(Rows().at(line).value("Actor", ""));
+        return actor == "@clothes" || actor == "@hair" || actor == "@skincolor";
+    }
+
+    const nlohmann::json& Rows() {
+        if (m_rows.empty()) m_rows = nlohmann::json::parse(GetParam().script);
+        return m_rows;
+    }
+
+    static std::string LabelsWithin(const std::vector<Drive::Seen>& tree, const Rect& area) {
+        std::string labels;
+        for (const Drive::Seen& seen : tree) {
+            if (seen.Label() && area.Contains(seen.rect.Center())) labels += *seen.Label() + "|";
+        }
+        return labels;
+    }
+
+    static constexpr int kMostStyles = 6;
+    static constexpr int kFramesToTurn = 30;
+    static constexpr int kFramesForStyles = 120;
+
+    nlohmann::json m_rows;
     std::set<int> m_quitLines;
+    /// The labels of the options and styles that a route has taken.
+    std::set<std::string> m_taken;
 };
 
 constexpr int kMostRoutes = 16;
