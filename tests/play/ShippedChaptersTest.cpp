@@ -9,9 +9,12 @@
 #include "core/app/StoryPlayer.h"
 #include "drive/OpenChapter.h"
 #include "drive/Reader.h"
+#include "engine/io/JsonReader.h"
 #include "engine/io/Preferences.h"
 #include "engine/runtime/Clock.h"
 #include "engine/runtime/Strings.h"
+#include "story/player/Routes.h"
+#include "story/player/Script.h"
 #include "story/player/StoryKeys.h"
 #include "support/GameTest.h"
 #include "support/LongRun.h"
@@ -66,6 +69,39 @@ bool IsFault(const Drive::LogLine& line) {
     if (line.level == Log::Level::Error) return std::ranges::none_of(kHarmlessErrors, isInLine);
     if (line.level == Log::Level::Warning) return std::ranges::any_of(kWarningsOfFaults, isInLine);
     return line.level == Log::Level::Exception;
+}
+
+/// Whether the story waits on the reader at this line, when it comes to it.
+bool WaitsOnTheReader(const Content::Plot& plot) {
+    if (plot.IsType("dialog")) return true;
+    if (!plot.IsCommand()) return false;
+    const std::string verb = plot.Verb();
+    for (const char* actor : {"@tips", "@comicbox", "@headphonebox", "@prologue", "@prologuechoice"}) {
+        if (plot.IsActor(actor)) return true;
+    }
+    for (const char* actor : {"@choice", "@clothes", "@hair", "@skincolor"}) {
+        if (plot.IsActor(actor) && verb == "shows") return true;
+    }
+    return (plot.IsActor("@req") && plot.Text().starts_with("fades in")) ||
+           (plot.IsActor("@phone call") && (verb == "dials" || verb == "from")) ||
+           (plot.IsActor("@story") && verb == "asks");
+}
+
+/// The lines of a script where the story waits on the reader, on any way through it.
+std::set<int> LinesThatWait(const std::string& scriptJson) {
+    auto plots = JsonReader::Parse<std::vector<Content::Plot>>(scriptJson);
+    for (int id = 0; Content::Plot & plot : plots) plot.id = id++;
+    const Story::Script script(plots);
+    const Story::Routes routes(script);
+    std::set<int> reached;
+    for (std::vector<int> next{0}; !next.empty();) {
+        const int line = next.back();
+        next.pop_back();
+        if (line >= script.Size() || routes.IsMarker(line) || !reached.insert(line).second) continue;
+        std::ranges::copy(routes.LinesAfter(line), std::back_inserter(next));
+    }
+    std::erase_if(reached, [&](int line) { return !WaitsOnTheReader(*script.At(line)); });
+    return reached;
 }
 
 class ShippedChapter : public GameTest, public testing::WithParamInterface<Chapter> {
@@ -219,7 +255,9 @@ TEST_P(ResumedChapter, IsFinishedByAReaderWhoKeepsQuitting) {
         std::cout << "Quit and resumed on " << m_quitLines.size() << " lines over " << routes << " routes:";
         for (const int line : m_quitLines) std::cout << " " << line;
         std::cout << "\n";
-        EXPECT_FALSE(m_quitLines.empty());
+        std::vector<int> missed;
+        std::ranges::set_difference(LinesThatWait(GetParam().script), m_quitLines, std::back_inserter(missed));
+        EXPECT_THAT(missed, testing::IsEmpty()) << "No route came to these lines";
         return;
     }
     LaunchIntoChapter();
