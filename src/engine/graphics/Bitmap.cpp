@@ -1,13 +1,20 @@
 #include "engine/graphics/Bitmap.h"
 
 #include <algorithm>
+#include <csetjmp>
+#include <cstdio>
 #include <memory>
 #include <stdexcept>
 
 #include <SDL_image.h>
+#include <jpeglib.h>
+#include <png.h>
 
 namespace Tandrel {
 namespace {
+
+constexpr std::string_view kPngStart = "\x89PNG\r\n\x1A\n";
+constexpr std::string_view kJpegStart = "\xFF\xD8";
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
@@ -23,9 +30,8 @@ Surface ViewOf(const Bitmap& bitmap) {
                                                       SDL_PIXELFORMAT_RGBA32));
 }
 
-}  // namespace
-
-Bitmap Bitmap::Decode(std::string_view bytes) {
+/// Whatever the readers below do not take, through a surface of its own.
+Bitmap DecodeAnyFormat(std::string_view bytes) {
     // The decoders set themselves up on first use, which two threads must not do at once.
     [[maybe_unused]] static const int formats = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
     const Surface decoded = Checked(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1));
@@ -34,6 +40,115 @@ Bitmap Bitmap::Decode(std::string_view bytes) {
     if (SDL_BlitSurface(decoded.get(), nullptr, ViewOf(bitmap).get(), nullptr) != 0) {
         throw std::runtime_error(SDL_GetError());
     }
+    return bitmap;
+}
+
+/// A JPEG read row by row straight into the bitmap, so that no second copy of the picture is made on the way.
+/// libjpeg reports errors by a jump, which must not pass over anything with a destructor: each step that may fail
+/// keeps to plain data and answers false.
+class JpegReader {
+public:
+    JpegReader() {
+        m_info.err = jpeg_std_error(&m_errors.manager);
+        m_errors.manager.error_exit = [](j_common_ptr info) {
+            auto* errors = reinterpret_cast<Errors*>(info->err);
+            (*info->err->format_message)(info, errors->message);
+            std::longjmp(errors->jump, 1);
+        };
+        // A warning, such as that of a file cut short whose rest is then grey, is no error.
+        m_errors.manager.output_message = [](j_common_ptr) {};
+        jpeg_create_decompress(&m_info);
+    }
+    JpegReader(const JpegReader&) = delete;
+    JpegReader& operator=(const JpegReader&) = delete;
+    ~JpegReader() { jpeg_destroy_decompress(&m_info); }
+
+    /// False for a colour space that is read otherwise.
+    bool ReadHeader(std::string_view bytes) {
+        if (setjmp(m_errors.jump)) Fail();
+        jpeg_mem_src(&m_info, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
+        jpeg_read_header(&m_info, TRUE);
+        if (m_info.jpeg_color_space == JCS_CMYK || m_info.jpeg_color_space == JCS_YCCK) return false;
+        m_info.out_color_space = JCS_EXT_RGBA;
+        jpeg_calc_output_dimensions(&m_info);
+        return true;
+    }
+
+    int Width() const { return static_cast<int>(m_info.output_width); }
+    int Height() const { return static_cast<int>(m_info.output_height); }
+
+    void ReadInto(Bitmap& bitmap) {
+        if (setjmp(m_errors.jump)) Fail();
+        jpeg_start_decompress(&m_info);
+        while (m_info.output_scanline < m_info.output_height) {
+            JSAMPROW row = reinterpret_cast<JSAMPROW>(&bitmap.At(0, static_cast<int>(m_info.output_scanline)));
+            jpeg_read_scanlines(&m_info, &row, 1);
+        }
+        jpeg_finish_decompress(&m_info);
+    }
+
+private:
+    struct Errors {
+        jpeg_error_mgr manager{};
+        std::jmp_buf jump{};
+        char message[JMSG_LENGTH_MAX] = "";
+    };
+
+    [[noreturn]] void Fail() const { throw std::runtime_error(m_errors.message); }
+
+    jpeg_decompress_struct m_info{};
+    Errors m_errors;
+};
+
+Bitmap DecodeJpeg(std::string_view bytes) {
+    JpegReader reader;
+    if (!reader.ReadHeader(bytes)) return DecodeAnyFormat(bytes);
+    Bitmap bitmap(reader.Width(), reader.Height());
+    reader.ReadInto(bitmap);
+    return bitmap;
+}
+
+/// Whether a chunk of that type comes before the pixels.
+bool HasPngChunk(std::string_view bytes, std::string_view type) {
+    constexpr std::size_t kChunkFrame = 12;
+    for (std::size_t at = kPngStart.size(); at + kChunkFrame <= bytes.size();) {
+        std::uint32_t length = 0;
+        for (int i = 0; i < 4; ++i) length = length << 8 | static_cast<unsigned char>(bytes[at + i]);
+        const std::string_view found = bytes.substr(at + 4, 4);
+        if (found == type) return true;
+        if (found == "IDAT") return false;
+        at += kChunkFrame + length;
+    }
+    return false;
+}
+
+/// A PNG read straight into the bitmap, for the kinds that need no conversion on the way.
+Bitmap DecodePng(std::string_view bytes) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    const auto fail = [&] {
+        const std::string message = image.message;
+        png_image_free(&image);
+        throw std::runtime_error(message);
+    };
+    if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) fail();
+    // This reader would change the colours of these on their way to eight bits a channel; the other keeps them.
+    if (image.format & (PNG_FORMAT_FLAG_LINEAR | PNG_FORMAT_FLAG_COLORMAP) || HasPngChunk(bytes, "gAMA")) {
+        png_image_free(&image);
+        return DecodeAnyFormat(bytes);
+    }
+    image.format = PNG_FORMAT_RGBA;
+    Bitmap bitmap(static_cast<int>(image.width), static_cast<int>(image.height));
+    if (!png_image_finish_read(&image, nullptr, bitmap.pixels.data(), 0, nullptr)) fail();
+    return bitmap;
+}
+
+}  // namespace
+
+Bitmap Bitmap::Decode(std::string_view bytes) {
+    Bitmap bitmap = bytes.starts_with(kJpegStart)  ? DecodeJpeg(bytes)
+                    : bytes.starts_with(kPngStart) ? DecodePng(bytes)
+                                                   : DecodeAnyFormat(bytes);
     for (Pixel& pixel : bitmap.pixels) {
         if (pixel.a == 255) continue;
         const auto scaled = [&](int channel) { return static_cast<std::uint8_t>((channel * pixel.a + 127) / 255); };

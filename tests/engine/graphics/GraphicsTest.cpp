@@ -71,13 +71,16 @@ protected:
 
 TEST_F(Pictures, LayersAreBlendedAndClippedAndABrokenPictureIsOnlyLogged) {
     const std::string gem = Resources::Read("ui/gem.png").value();
+    // Its frame's size is there, but none of its pixels.
+    const std::string office = Resources::Read("Bg/Offline1/office.jpg").value().substr(0, 600);
     EXPECT_THROW(Sprite::FromBytes("not a picture", "a.png"), std::runtime_error);
     const auto root = Template::Parse(R"(<Canvas fill="#0000FF"><Panel left="0" top="0" size="400" clip="true">
                                            <Panel left="0" top="0" size="800" radius="100" fill="#FF0000/50"/></Panel>
-                                           <Image name="torn" size="200"/></Canvas>)",
+                                           <Image name="torn" size="200"/><Image name="cut" size="200"/></Canvas>)",
                                       "test.xml")
                           .Instantiate();
     root->Find("torn")->GetComponent<Image>()->SetSprite(Sprite::FromBytes(gem.substr(0, 60), "torn.png"));
+    root->Find("cut")->GetComponent<Image>()->SetSprite(Sprite::FromBytes(office, "cut.jpg"));
 
     const Bitmap shot = Game().Shot();
     const Bitmap::Pixel blue{0, 0, 255, 255};
@@ -86,6 +89,7 @@ TEST_F(Pictures, LayersAreBlendedAndClippedAndABrokenPictureIsOnlyLogged) {
     EXPECT_EQ(shot.At(2, 2), blue) << "outside the round corner";
     EXPECT_EQ(shot.At(150, 50), blue) << "outside the clip";
     EXPECT_TRUE(WasLogged("torn.png"));
+    EXPECT_TRUE(WasLogged("cut.jpg"));
 }
 
 TEST_F(Pictures, ABackgroundThatArrivesOverSeveralFramesIsWhole) {
