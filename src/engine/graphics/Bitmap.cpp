@@ -1,20 +1,18 @@
 #include "engine/graphics/Bitmap.h"
 
 #include <algorithm>
-#include <csetjmp>
-#include <cstdio>
 #include <memory>
 #include <stdexcept>
 
 #include <SDL_image.h>
-#include <jpeglib.h>
 #include <png.h>
+
+#include "engine/graphics/PictureRows.h"
 
 namespace Tandrel {
 namespace {
 
 constexpr std::string_view kPngStart = "\x89PNG\r\n\x1A\n";
-constexpr std::string_view kJpegStart = "\xFF\xD8";
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
@@ -43,68 +41,12 @@ Bitmap DecodeAnyFormat(std::string_view bytes) {
     return bitmap;
 }
 
-/// A JPEG read row by row straight into the bitmap, so that no second copy of the picture is made on the way.
-/// libjpeg reports errors by a jump, which must not pass over anything with a destructor: each step that may fail
-/// keeps to plain data and answers false.
-class JpegReader {
-public:
-    JpegReader() {
-        m_info.err = jpeg_std_error(&m_errors.manager);
-        m_errors.manager.error_exit = [](j_common_ptr info) {
-            auto* errors = reinterpret_cast<Errors*>(info->err);
-            (*info->err->format_message)(info, errors->message);
-            std::longjmp(errors->jump, 1);
-        };
-        // A warning, such as that of a file cut short whose rest is then grey, is no error.
-        m_errors.manager.output_message = [](j_common_ptr) {};
-        jpeg_create_decompress(&m_info);
-    }
-    JpegReader(const JpegReader&) = delete;
-    JpegReader& operator=(const JpegReader&) = delete;
-    ~JpegReader() { jpeg_destroy_decompress(&m_info); }
-
-    /// False for a colour space that is read otherwise.
-    bool ReadHeader(std::string_view bytes) {
-        if (setjmp(m_errors.jump)) Fail();
-        jpeg_mem_src(&m_info, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
-        jpeg_read_header(&m_info, TRUE);
-        if (m_info.jpeg_color_space == JCS_CMYK || m_info.jpeg_color_space == JCS_YCCK) return false;
-        m_info.out_color_space = JCS_EXT_RGBA;
-        jpeg_calc_output_dimensions(&m_info);
-        return true;
-    }
-
-    int Width() const { return static_cast<int>(m_info.output_width); }
-    int Height() const { return static_cast<int>(m_info.output_height); }
-
-    void ReadInto(Bitmap& bitmap) {
-        if (setjmp(m_errors.jump)) Fail();
-        jpeg_start_decompress(&m_info);
-        while (m_info.output_scanline < m_info.output_height) {
-            JSAMPROW row = reinterpret_cast<JSAMPROW>(&bitmap.At(0, static_cast<int>(m_info.output_scanline)));
-            jpeg_read_scanlines(&m_info, &row, 1);
-        }
-        jpeg_finish_decompress(&m_info);
-    }
-
-private:
-    struct Errors {
-        jpeg_error_mgr manager{};
-        std::jmp_buf jump{};
-        char message[JMSG_LENGTH_MAX] = "";
-    };
-
-    [[noreturn]] void Fail() const { throw std::runtime_error(m_errors.message); }
-
-    jpeg_decompress_struct m_info{};
-    Errors m_errors;
-};
-
+/// A JPEG in one reading, and what is neither JPEG nor PNG through the other reader.
 Bitmap DecodeJpeg(std::string_view bytes) {
-    JpegReader reader;
-    if (!reader.ReadHeader(bytes)) return DecodeAnyFormat(bytes);
-    Bitmap bitmap(reader.Width(), reader.Height());
-    reader.ReadInto(bitmap);
+    const auto rows = PictureRows::Open(bytes);
+    if (!rows) return DecodeAnyFormat(bytes);
+    Bitmap bitmap(rows->Width(), rows->Height());
+    rows->ReadInto(bitmap, bitmap.height);
     return bitmap;
 }
 
@@ -146,9 +88,7 @@ Bitmap DecodePng(std::string_view bytes) {
 }  // namespace
 
 Bitmap Bitmap::Decode(std::string_view bytes) {
-    Bitmap bitmap = bytes.starts_with(kJpegStart)  ? DecodeJpeg(bytes)
-                    : bytes.starts_with(kPngStart) ? DecodePng(bytes)
-                                                   : DecodeAnyFormat(bytes);
+    Bitmap bitmap = bytes.starts_with(kPngStart) ? DecodePng(bytes) : DecodeJpeg(bytes);
     for (Pixel& pixel : bitmap.pixels) {
         if (pixel.a == 255) continue;
         const auto scaled = [&](int channel) { return static_cast<std::uint8_t>((channel * pixel.a + 127) / 255); };

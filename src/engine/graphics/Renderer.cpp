@@ -21,6 +21,9 @@ constexpr long kSpareTextureFrames = 120;
 
 static_assert(sizeof(DrawList::Vertex) == sizeof(SDL_Vertex));
 
+/// A count of what exists, which is right in every run without being reset.
+int textureCount = 0;
+
 SDL_BlendMode BlendModeOf(const DrawList::Batch& batch) {
     if (batch.isOpaque) return SDL_BLENDMODE_NONE;
     return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
@@ -56,6 +59,17 @@ void Renderer::Deleter::operator()(SDL_Renderer* renderer) const {
 
 void Renderer::Deleter::operator()(SDL_Texture* texture) const {
     SDL_DestroyTexture(texture);
+    --textureCount;
+}
+
+int Renderer::TextureCount() {
+    return textureCount;
+}
+
+std::unique_ptr<SDL_Texture, Renderer::Deleter> Renderer::Counted(SDL_Texture* texture) {
+    if (!texture) throw std::runtime_error(SDL_GetError());
+    ++textureCount;
+    return std::unique_ptr<SDL_Texture, Deleter>(texture);
 }
 
 Renderer::Renderer(SDL_Window* window) {
@@ -75,9 +89,9 @@ bool Renderer::Present(const DrawList& list, Vec2 offset) {
 
 Bitmap Renderer::Capture(const DrawList& list) {
     Bitmap picture(static_cast<int>(list.ScreenSize().x), static_cast<int>(list.ScreenSize().y));
-    const std::unique_ptr<SDL_Texture, Deleter> target(SDL_CreateTexture(
-        m_renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, picture.width, picture.height));
-    if (!target || SDL_SetRenderTarget(m_renderer.get(), target.get()) != 0) throw std::runtime_error(SDL_GetError());
+    const auto target = Counted(SDL_CreateTexture(m_renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
+                                                  picture.width, picture.height));
+    if (SDL_SetRenderTarget(m_renderer.get(), target.get()) != 0) throw std::runtime_error(SDL_GetError());
     DrawBatches(list, {}, true);
     SDL_RenderReadPixels(m_renderer.get(), nullptr, SDL_PIXELFORMAT_RGBA32, picture.pixels.data(),
                          picture.width * int(sizeof(Bitmap::Pixel)));
@@ -114,7 +128,7 @@ bool Renderer::DrawBatch(const DrawList& list, const DrawList::Batch& batch, boo
     SDL_Texture* texture = nullptr;
     if (batch.texture) {
         const Upload& upload = UploadFor(batch, waitsForPictures || batch.group.id != 0);
-        isComplete = !upload.decoding.valid() && !upload.decoded;
+        isComplete = !upload.IsPending();
         texture = upload.Usable() ? upload.Usable() : AnyLevelOf(*batch.texture);
         if (!texture) return isComplete;
         SDL_SetTextureBlendMode(texture, BlendModeOf(batch));
@@ -135,9 +149,8 @@ void Renderer::DrawFadedGroup(const DrawList& list, std::span<const DrawList::Ba
     SDL_Renderer* renderer = m_renderer.get();
     if (!m_groupLayer || m_groupLayerSize != list.ScreenSize()) {
         m_groupLayerSize = list.ScreenSize();
-        m_groupLayer.reset(
+        m_groupLayer = Counted(
             SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, viewport.w, viewport.h));
-        if (!m_groupLayer) throw std::runtime_error(SDL_GetError());
     }
     SDL_Texture* layer = m_groupLayer.get();
     SDL_Texture* target = SDL_GetRenderTarget(renderer);
@@ -166,9 +179,17 @@ Renderer::Upload& Renderer::UploadFor(const DrawList::Batch& batch, bool waitsFo
 
     const bool isLarge = source.Revision() == 0 && source.Size().x * source.Size().y > kMostPixelsDecodedInFrame;
     if (std::exchange(upload.revision, source.Revision()) != source.Revision()) {
-        upload.decoding =
-            std::async(isLarge ? std::launch::async : std::launch::deferred,
-                       [texture = batch.texture, level = batch.level] { return PixelsAt(*texture, level); });
+        upload.storedRows = 0;
+        if (isLarge && batch.level == 0) Log::Guarded([&] { upload.rows = source.Rows(); });
+        if (!upload.rows) {
+            upload.decoding =
+                std::async(isLarge ? std::launch::async : std::launch::deferred,
+                           [texture = batch.texture, level = batch.level] { return PixelsAt(*texture, level); });
+        }
+    }
+    if (upload.rows) {
+        Log::Guarded([&] { StoreRows(upload, waitsForPictures); });
+        return upload;
     }
     if (upload.decoding.valid() &&
         (waitsForPictures || upload.decoding.wait_for(std::chrono::seconds(0)) != std::future_status::timeout)) {
@@ -189,7 +210,6 @@ SDL_Texture* Renderer::AnyLevelOf(const Texture& texture) const {
 void Renderer::Store(Upload& upload, bool isAtOnce) {
     Bitmap bitmap = *std::exchange(upload.decoded, std::nullopt);
     if (!upload.texture) upload.texture = NewTexture(bitmap.width, bitmap.height);
-    if (!upload.texture) throw std::runtime_error(SDL_GetError());
     upload.bytes = bitmap.pixels.size() * sizeof(Bitmap::Pixel);
 
     const int rowsLeft = bitmap.height - upload.storedRows;
@@ -201,11 +221,25 @@ void Renderer::Store(Upload& upload, bool isAtOnce) {
     if (upload.storedRows < bitmap.height) upload.decoded = std::move(bitmap);
 }
 
+void Renderer::StoreRows(Upload& upload, bool isAtOnce) {
+    // Whatever happens, a picture that cannot be read is tried once.
+    std::unique_ptr<PictureRows> rows = std::move(upload.rows);
+    if (!upload.texture) upload.texture = NewTexture(rows->Width(), rows->Height());
+    upload.bytes = std::size_t(rows->Width()) * rows->Height() * sizeof(Bitmap::Pixel);
+    do {
+        const Bitmap band = rows->Next(kMostPixelsStoredInFrame / rows->Width());
+        const SDL_Rect strip{0, upload.storedRows, band.width, band.height};
+        SDL_UpdateTexture(upload.texture.get(), &strip, band.pixels.data(), band.width * int(sizeof(Bitmap::Pixel)));
+        upload.storedRows += band.height;
+    } while (isAtOnce && !rows->IsRead());
+    if (!rows->IsRead()) upload.rows = std::move(rows);
+}
+
 std::unique_ptr<SDL_Texture, Renderer::Deleter> Renderer::NewTexture(int width, int height) {
     SDL_Point spare{};
     if (m_spare.texture) SDL_QueryTexture(m_spare.texture.get(), nullptr, nullptr, &spare.x, &spare.y);
     if (spare.x == width && spare.y == height) return std::move(m_spare.texture);
-    return std::unique_ptr<SDL_Texture, Deleter>(
+    return Counted(
         SDL_CreateTexture(m_renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height));
 }
 

@@ -28,6 +28,8 @@ public:
     bool Present(const DrawList& list, Vec2 offset);
     /// The whole picture of the list, whatever the window's size.
     Bitmap Capture(const DrawList& list);
+    /// How many textures all renderers hold now, in the graphics driver's memory and so in the game's.
+    static int TextureCount();
 
 private:
     struct Deleter {
@@ -37,13 +39,16 @@ private:
 
     struct Upload {
         /// Null until all of its rows are in.
-        SDL_Texture* Usable() const { return decoded ? nullptr : texture.get(); }
+        SDL_Texture* Usable() const { return decoded || rows ? nullptr : texture.get(); }
+        bool IsPending() const { return decoding.valid() || decoded || rows; }
 
         std::weak_ptr<const Texture> source;
         std::unique_ptr<SDL_Texture, Deleter> texture;
         std::future<Bitmap> decoding;
         /// The pixels that are on their way into the texture, and how many of their rows have arrived.
         std::optional<Bitmap> decoded;
+        /// Or the picture that is being read into the texture a band at a time, so that it is never whole in memory.
+        std::unique_ptr<PictureRows> rows;
         int storedRows = 0;
         int revision = -1;
         std::size_t bytes = 0;
@@ -56,7 +61,9 @@ private:
     Upload& UploadFor(const DrawList::Batch& batch, bool waitsForPictures);
     SDL_Texture* AnyLevelOf(const Texture& texture) const;
     void Store(Upload& upload, bool isAtOnce);
+    void StoreRows(Upload& upload, bool isAtOnce);
     std::unique_ptr<SDL_Texture, Deleter> NewTexture(int width, int height);
+    std::unique_ptr<SDL_Texture, Deleter> Counted(SDL_Texture* texture);
     void DropUnusedTextures();
 
     std::unique_ptr<SDL_Renderer, Deleter> m_renderer;

@@ -34,6 +34,15 @@ Vec2 JpegSize(std::string_view bytes) {
 
 }  // namespace
 
+template <class Step>
+auto Sprite::Named(Step step) const {
+    try {
+        return step();
+    } catch (const std::exception& error) {
+        throw ContentError(m_file + ": " + error.what());
+    }
+}
+
 SpritePtr Sprite::Load(const AssetSourcePtr& source, std::string_view path) {
     for (const char* extension : {".png", ".jpg"}) {
         const std::string file = std::string(path) + extension;
@@ -59,11 +68,11 @@ SpritePtr Sprite::FromBytes(std::string bytes, std::string_view file) {
 }
 
 Bitmap Sprite::Pixels() const {
-    try {
-        return Bitmap::Decode(m_bytes);
-    } catch (const std::exception& error) {
-        throw ContentError(m_file + ": " + error.what());
-    }
+    return Named([&] { return Bitmap::Decode(m_bytes); });
+}
+
+std::unique_ptr<PictureRows> Sprite::Rows() const {
+    return Named([&] { return PictureRows::Open(m_bytes, shared_from_this()); });
 }
 
 }  // namespace Tandrel

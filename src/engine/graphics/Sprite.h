@@ -23,10 +23,15 @@ public:
     const std::string& Name() const { return m_name; }
 
     Bitmap Pixels() const override;
+    std::unique_ptr<PictureRows> Rows() const override;
     Vec2 Size() const override { return m_size; }
     bool IsOpaque() const override { return m_isOpaque; }
 
 private:
+    /// What the step gives, with the file's name on an error that it throws.
+    template <class Step>
+    auto Named(Step step) const;
+
     std::string m_file;
     std::string m_name;
     std::string m_bytes;

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/graphics/Bitmap.h"
+#include "engine/graphics/PictureRows.h"
 #include "engine/runtime/Math.h"
 
 namespace Tandrel {
@@ -14,6 +15,8 @@ public:
 
     /// Throws an error that names the file when it is broken.
     virtual Bitmap Pixels() const = 0;
+    /// The same pixels a few rows at a time, for a texture that can give them so; otherwise null. Throws as `Pixels`.
+    virtual std::unique_ptr<PictureRows> Rows() const { return nullptr; }
     /// In pixels.
     virtual Vec2 Size() const = 0;
     /// Changes whenever the pixels do. One that stays 0 may be asked for its pixels on another thread.

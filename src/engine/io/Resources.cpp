@@ -1,5 +1,6 @@
 #include "engine/io/Resources.h"
 
+#include <algorithm>
 #include <map>
 #include <typeindex>
 
@@ -46,6 +47,11 @@ std::optional<std::string> Read(std::string_view path) {
 
 std::string PathOf(std::string_view path) {
     return state->folder / path;
+}
+
+int InUseCount() {
+    return static_cast<int>(
+        std::ranges::count_if(state->inUse, [](const auto& entry) { return !entry.second.expired(); }));
 }
 
 std::shared_ptr<const void> LoadShared(const std::type_info& type, std::string_view path,

@@ -20,6 +20,9 @@ std::optional<std::string> Read(std::string_view path);
 /// Where that file is on the disk, for a library that maps it itself.
 std::string PathOf(std::string_view path);
 
+/// How many loaded assets are in use now.
+int InUseCount();
+
 std::shared_ptr<const void> LoadShared(const std::type_info& type, std::string_view path,
                                        const std::function<std::shared_ptr<const void>()>& load);
 
