@@ -22,6 +22,17 @@ BundleArchive::BundleArchive(std::string name, std::string bytes)
         zip_source_free(source);
         Fail("it is not a zip file");
     }
+    CheckNames();
+}
+
+BundleArchive::BundleArchive(std::string name, const std::filesystem::path& file)
+    : m_name(std::move(name)), m_archive(nullptr, &zip_discard) {
+    m_archive.reset(zip_open(file.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, nullptr));
+    if (!m_archive) Fail("it is not a zip file");
+    CheckNames();
+}
+
+void BundleArchive::CheckNames() const {
     for (zip_int64_t i = 0; i < zip_get_num_entries(m_archive.get(), 0); ++i) {
         const char* entry = zip_get_name(m_archive.get(), i, 0);
         if (!entry || !Files::Inside("bundle", entry)) Fail("a name in it leaves its folder");

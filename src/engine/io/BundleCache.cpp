@@ -53,17 +53,22 @@ AssetSourcePtr BundleCache::Open(const BundleEntry& bundle) {
     const auto verified = m_verified.find(name);
     if (verified != m_verified.end() && !verified->second.expired()) return verified->second.lock();
 
-    auto bytes = Files::Read(Folder() / name);
-    if (!bytes) return nullptr;
+    const fs::path file = Folder() / name;
     try {
-        if (verified == m_verified.end()) Verify(bundle, *bytes);
-        const auto archive = std::make_shared<BundleArchive>(bundle.name, std::move(*bytes));
+        if (verified == m_verified.end()) {
+            const auto bytes = Files::Read(file);
+            if (!bytes) return nullptr;
+            Verify(bundle, *bytes);
+        } else if (!fs::exists(file)) {
+            return nullptr;
+        }
+        const auto archive = std::make_shared<BundleArchive>(bundle.name, file);
         m_verified[name] = archive;
         return archive;
     } catch (const std::runtime_error& error) {
         Log::Error(error.what());
         std::error_code ignored;
-        fs::remove(Folder() / name, ignored);
+        fs::remove(file, ignored);
         return nullptr;
     }
 }
