@@ -66,6 +66,7 @@ public:
         Preferences::SetInt("ISFIRSTPLAY", 1);
     }
 
+    void ReachStart() { m_reader.ReachStart(); }
     void LaunchToHome() { m_reader.LaunchToHome(); }
 
     /// Leaves the game to its own window on the screen that shows, as a player who looks away would.
@@ -152,6 +153,7 @@ int main(int, char** argv) {
     Tandrel::Bench::Probe probe(argv[1]);
     const std::string_view walk = argv[2];
     if (walk == "still") {
+        probe.ReachStart();
         probe.MeasureStill("start");
         probe.LaunchToHome();
         probe.MeasureStill("home");
