@@ -96,13 +96,13 @@ bool Renderer::DrawBatches(const DrawList& list, Vec2 offset, bool waitsForPictu
     bool isComplete = true;
     const std::vector<DrawList::Batch>& batches = list.Batches();
     for (auto batch = batches.begin(); batch != batches.end();) {
+        const auto end = std::find_if(batch, batches.end(), [&](auto& next) { return next.group != batch->group; });
+        if (batch->group.id != 0) DecodeTogether({batch, end});
         if (batch->group.alpha < 1) {
-            const auto end = std::find_if(batch, batches.end(), [&](auto& next) { return next.group != batch->group; });
             DrawFadedGroup(list, {batch, end}, viewport);
             batch = end;
-        } else {
-            isComplete &= DrawBatch(list, *batch++, waitsForPictures);
         }
+        for (; batch != end; ++batch) isComplete &= DrawBatch(list, *batch, waitsForPictures);
     }
     SDL_RenderSetClipRect(renderer, nullptr);
     DropUnusedTextures();
@@ -157,19 +157,33 @@ void Renderer::DrawFadedGroup(const DrawList& list, std::span<const DrawList::Ba
     SDL_RenderCopy(renderer, layer, &covered, &covered);
 }
 
-Renderer::Upload& Renderer::UploadFor(const DrawList::Batch& batch, bool waitsForPictures) {
+Renderer::Upload& Renderer::UploadOf(const DrawList::Batch& batch, bool isDecodedAside) {
     const Texture& source = *batch.texture;
     Upload& upload = m_uploads[{&source, batch.level}];
     // A new texture may have the address of one that is gone.
     if (upload.source.expired()) upload = {.source = batch.texture};
     upload.lastUse = m_frame;
-
-    const bool isLarge = source.Revision() == 0 && source.Size().x * source.Size().y > kMostPixelsDecodedInFrame;
     if (std::exchange(upload.revision, source.Revision()) != source.Revision()) {
+        // Only pixels that never change may be read on another thread.
+        const bool isAside = isDecodedAside && source.Revision() == 0;
         upload.decoding =
-            std::async(isLarge ? std::launch::async : std::launch::deferred,
+            std::async(isAside ? std::launch::async : std::launch::deferred,
                        [texture = batch.texture, level = batch.level] { return PixelsAt(*texture, level); });
     }
+    return upload;
+}
+
+void Renderer::DecodeTogether(std::span<const DrawList::Batch> group) {
+    // The pieces of a figure appear together, so the frame that shows it waits for the slowest of them alone.
+    for (const DrawList::Batch& batch : group) {
+        if (batch.texture) UploadOf(batch, true);
+    }
+}
+
+Renderer::Upload& Renderer::UploadFor(const DrawList::Batch& batch, bool waitsForPictures) {
+    const Texture& source = *batch.texture;
+    const bool isLarge = source.Revision() == 0 && source.Size().x * source.Size().y > kMostPixelsDecodedInFrame;
+    Upload& upload = UploadOf(batch, isLarge);
     if (upload.decoding.valid() &&
         (waitsForPictures || upload.decoding.wait_for(std::chrono::seconds(0)) != std::future_status::timeout)) {
         Log::Guarded([&] { upload.decoded = upload.decoding.get(); });

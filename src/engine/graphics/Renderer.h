@@ -54,6 +54,9 @@ private:
     bool DrawBatch(const DrawList& list, const DrawList::Batch& batch, bool waitsForPictures);
     void DrawFadedGroup(const DrawList& list, std::span<const DrawList::Batch> batches, const SDL_Rect& viewport);
     Upload& UploadFor(const DrawList::Batch& batch, bool waitsForPictures);
+    /// Starts decoding the batch's picture unless it is under way or done.
+    Upload& UploadOf(const DrawList::Batch& batch, bool isDecodedAside);
+    void DecodeTogether(std::span<const DrawList::Batch> group);
     SDL_Texture* AnyLevelOf(const Texture& texture) const;
     void Store(Upload& upload, bool isAtOnce);
     std::unique_ptr<SDL_Texture, Deleter> NewTexture(int width, int height);
