@@ -97,7 +97,11 @@ bool Renderer::DrawBatches(const DrawList& list, Vec2 offset, bool waitsForPictu
     const std::vector<DrawList::Batch>& batches = list.Batches();
     for (auto batch = batches.begin(); batch != batches.end();) {
         const auto end = std::find_if(batch, batches.end(), [&](auto& next) { return next.group != batch->group; });
-        if (batch->group.id != 0) DecodeTogether({batch, end});
+        if (batch->group.id != 0 && !IsGroupReady({batch, end}, waitsForPictures)) {
+            isComplete = false;
+            batch = end;
+            continue;
+        }
         if (batch->group.alpha < 1) {
             DrawFadedGroup(list, {batch, end}, viewport);
             batch = end;
@@ -173,11 +177,19 @@ Renderer::Upload& Renderer::UploadOf(const DrawList::Batch& batch, bool isDecode
     return upload;
 }
 
-void Renderer::DecodeTogether(std::span<const DrawList::Batch> group) {
-    // The pieces of a figure appear together, so the frame that shows it waits for the slowest of them alone.
+bool Renderer::IsGroupReady(std::span<const DrawList::Batch> group, bool waitsForPictures) {
+    const auto isShown = [this](const DrawList::Batch& batch) { return batch.texture && AnyLevelOf(*batch.texture); };
+    // A figure that is not on the screen yet comes once all of its pieces are ready, while frames go on. One that is
+    // there already changes in one frame, which waits for the slowest of the pieces alone.
+    const bool isNew = std::ranges::none_of(group, isShown);
+    bool isDecoded = true;
     for (const DrawList::Batch& batch : group) {
-        if (batch.texture) UploadOf(batch, true);
+        if (!batch.texture) continue;
+        const Upload& upload = UploadOf(batch, true);
+        isDecoded &= !upload.decoding.valid() ||
+                     upload.decoding.wait_for(std::chrono::seconds(0)) != std::future_status::timeout;
     }
+    return isDecoded || waitsForPictures || !isNew;
 }
 
 Renderer::Upload& Renderer::UploadFor(const DrawList::Batch& batch, bool waitsForPictures) {

@@ -56,7 +56,8 @@ private:
     Upload& UploadFor(const DrawList::Batch& batch, bool waitsForPictures);
     /// Starts decoding the batch's picture unless it is under way or done.
     Upload& UploadOf(const DrawList::Batch& batch, bool isDecodedAside);
-    void DecodeTogether(std::span<const DrawList::Batch> group);
+    /// Starts decoding the pieces of a group side by side, and tells whether it can be drawn now.
+    bool IsGroupReady(std::span<const DrawList::Batch> group, bool waitsForPictures);
     SDL_Texture* AnyLevelOf(const Texture& texture) const;
     void Store(Upload& upload, bool isAtOnce);
     std::unique_ptr<SDL_Texture, Deleter> NewTexture(int width, int height);
