@@ -90,7 +90,7 @@ void ScrollHomeOf400BooksOneFrame(benchmark::State& state) {
     FullShelves game;
     game.LoadHome();
     game.CloseFirstPlayPanel();
-    const auto page = Library::UIMainScreen::instance->Owner().Find("m_homePage")->GetComponent<ScrollView>();
+    const auto page = Library::UIMainScreen::instance->Owner().Find("m_homePage")->GetComponentInChildren<ScrollView>();
     int frame = 0;
     for (auto _ : state) {
         page->SetVerticalNormalizedPosition(1 - static_cast<float>(frame++) / kFramesPerSweep);

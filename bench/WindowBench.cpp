@@ -80,6 +80,7 @@ void WindowGame(benchmark::State& state, const char* walk) {
 }
 BENCHMARK_CAPTURE(WindowGame, HomeAndChapter, "chapter")->Unit(benchmark::kSecond)->Iterations(1);
 BENCHMARK_CAPTURE(WindowGame, TwentyTrips, "trips")->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK_CAPTURE(WindowGame, StillScreens, "still")->Unit(benchmark::kSecond)->Iterations(1);
 
 }  // namespace
 }  // namespace Tandrel

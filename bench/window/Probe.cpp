@@ -3,8 +3,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <map>
 #include <numeric>
-#include <thread>
 
 #include "Usage.h"
 #include "core/app/SceneController.h"
@@ -15,6 +15,9 @@
 #include "engine/Window.h"
 #include "engine/graphics/Drawable.h"
 #include "engine/io/Preferences.h"
+#include "engine/runtime/Clock.h"
+#include "engine/runtime/Screens.h"
+#include "launch/Game.h"
 
 namespace Tandrel::Bench {
 namespace {
@@ -27,24 +30,32 @@ constexpr int kTrips = 20;
 constexpr int kTapsPerTrip = 12;
 /// Long enough for a line to be written.
 constexpr int kFramesPerTap = 40;
+/// Long enough for what a screen does as it comes up to be over.
+constexpr double kSettleSeconds = 3;
+constexpr double kStillSeconds = 10;
 
 double MillisecondsSince(SteadyClock::time_point start) {
     return std::chrono::duration<double, std::milli>(SteadyClock::now() - start).count();
 }
 
-/// One figure for each frame outside the loading screen, in milliseconds.
+/// One figure for each frame of a screen outside the loading screen, in milliseconds.
 struct Frames {
-    void ReportAs(const std::string& screen) {
-        std::ranges::sort(ownWork);
-        Report((screen + "OwnWorkP99Ms").c_str(), ownWork[ownWork.size() * 99 / 100]);
+    void ReportAs(const std::string& screen) const {
+        if (whole.empty()) return;
+        std::vector<double> sorted = ownWork;
+        std::ranges::sort(sorted);
+        Report((screen + "OwnWorkP99Ms").c_str(), sorted[sorted.size() * 99 / 100]);
         Report((screen + "LongestFrameMs").c_str(), std::ranges::max(whole));
-        Report((screen + "FrameProcessorMs").c_str(),
-               std::reduce(processor.begin(), processor.end()) / double(processor.size()));
+        // The yardstick draws every frame, so only frames that drew compare with it.
+        if (drawnProcessor.empty()) return;
+        Report((screen + "DrawnFrameProcessorMs").c_str(),
+               std::reduce(drawnProcessor.begin(), drawnProcessor.end()) / double(drawnProcessor.size()));
+        Report((screen + "DrawnFramePercent").c_str(), 100.0 * double(drawnProcessor.size()) / double(whole.size()));
     }
 
     std::vector<double> ownWork;
     std::vector<double> whole;
-    std::vector<double> processor;
+    std::vector<double> drawnProcessor;
 };
 
 class Probe {
@@ -53,37 +64,35 @@ public:
         : m_driver({.dataFolder = m_folder.Path(), .server = server, .size = kSize}) {
         m_driver.aroundFrame = [this](const std::function<void()>& runFrame) { Measure(runFrame); };
         Preferences::SetInt("ISFIRSTPLAY", 1);
-        m_reader.LaunchToHome();
     }
 
-    void MeasureStillHome() {
-        m_driver.Step(kMeasuredFrames);
+    void ReachStart() { m_reader.ReachStart(); }
+    void LaunchToHome() { m_reader.LaunchToHome(); }
+
+    /// Leaves the game to its own window on the screen that shows, as a player who looks away would.
+    void MeasureStill(const std::string& screen) {
+        m_window.RunFor(m_driver.Game(), kSettleSeconds);
         const double before = ProcessorSeconds();
+        const std::uint64_t firstFrame = Clock::Frame();
         const auto start = SteadyClock::now();
-        for (int frame = 1; frame <= kMeasuredFrames; ++frame) {
-            m_driver.Step();
-            std::this_thread::sleep_until(
-                start + std::chrono::microseconds(frame * 1'000'000 / Drive::Driver::kFramesPerSecond));
-        }
-        Report("homeStillPercent", (ProcessorSeconds() - before) * 1000 / MillisecondsSince(start) * 100);
+        m_window.RunFor(m_driver.Game(), kStillSeconds);
+        const double seconds = MillisecondsSince(start) / 1000;
+        Report((screen + "StillPercent").c_str(), (ProcessorSeconds() - before) / seconds * 100);
+        Report((screen + "StillFramesPerSecond").c_str(), double(Clock::Frame() - firstFrame) / seconds);
     }
 
     void MeasureScrolling() {
-        m_frames = {};
         const Vec2 low = kSize * Vec2{0.5f, 0.8f};
         const Vec2 high = kSize * Vec2{0.5f, 0.3f};
         for (const auto& [from, to] : {std::pair{low, high}, {low, high}, {high, low}, {high, low}}) {
             m_driver.Drag(from, to);
             m_driver.Step(kFramesPerTap);
         }
-        m_frames.ReportAs("home");
     }
 
     void MeasureChapter() {
         EnterChapter(1);
-        m_frames = {};
         while (!m_reader.IsAtChapterEnd()) ReadOn();
-        m_frames.ReportAs("chapter");
         Report("peakMiB", MemoryMiB("VmHWM:"));
     }
 
@@ -92,10 +101,15 @@ public:
             EnterChapter(1);
             for (int tap = 0; tap < kTapsPerTrip; ++tap) ReadOn();
             m_reader.LeaveChapter();
-            m_frames = {};
             if (trip == 2) Report("afterTrip2MiB", MemoryMiB("VmRSS:"));
         }
         Report("afterTrip20MiB", MemoryMiB("VmRSS:"));
+    }
+
+    void ReportFrames() const {
+        m_frames.at(App::kStartScreen).ReportAs("start");
+        m_frames.at(App::kHomeScreen).ReportAs("home");
+        m_frames.at(App::kChapterScreen).ReportAs("chapter");
     }
 
 private:
@@ -115,12 +129,13 @@ private:
         runFrame();
         Drawable::DrawAll(m_list);
         const double ownWork = MillisecondsSince(start);
-        m_window.Show(m_list);
+        const bool drew = m_window.Show(m_list);
         m_driver.TakeLog();
         if (App::SceneController::instance->isLoading) return;
-        m_frames.ownWork.push_back(ownWork);
-        m_frames.whole.push_back(MillisecondsSince(start));
-        m_frames.processor.push_back((ProcessorSeconds() - processorBefore) * 1000);
+        Frames& frames = m_frames[Screens::ActiveIndex()];
+        frames.ownWork.push_back(ownWork);
+        frames.whole.push_back(MillisecondsSince(start));
+        if (drew) frames.drawnProcessor.push_back((ProcessorSeconds() - processorBefore) * 1000);
     }
 
     TemporaryFolder m_folder;
@@ -128,7 +143,7 @@ private:
     Drive::Driver m_driver;
     Drive::Reader m_reader{m_driver};
     DrawList m_list;
-    Frames m_frames;
+    std::map<int, Frames> m_frames{{App::kStartScreen, {}}, {App::kHomeScreen, {}}, {App::kChapterScreen, {}}};
 };
 
 }  // namespace
@@ -136,11 +151,20 @@ private:
 
 int main(int, char** argv) {
     Tandrel::Bench::Probe probe(argv[1]);
-    if (std::string_view(argv[2]) == "trips") {
+    const std::string_view walk = argv[2];
+    if (walk == "still") {
+        probe.ReachStart();
+        probe.MeasureStill("start");
+        probe.LaunchToHome();
+        probe.MeasureStill("home");
+        return 0;
+    }
+    probe.LaunchToHome();
+    if (walk == "trips") {
         probe.MeasureTrips();
         return 0;
     }
-    probe.MeasureStillHome();
     probe.MeasureScrolling();
     probe.MeasureChapter();
+    probe.ReportFrames();
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 #include <thread>
 
@@ -16,7 +17,6 @@
 #include "engine/graphics/Renderer.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/io/Resources.h"
-#include "engine/runtime/Clock.h"
 #include "engine/runtime/Log.h"
 #include "engine/ui/Input.h"
 
@@ -99,18 +99,22 @@ void Window::SetIcon(const std::string& spritePath) {
 
 void Window::Run(Engine& engine) {
     AudioMixer::OpenDevice();
+    RunFor(engine, std::numeric_limits<double>::infinity());
+}
+
+void Window::RunFor(Engine& engine, double seconds) {
     FitScreenToWindow();
     DrawList list;
-    auto frameStart = SteadyClock::now() - kShortestFrame;
-    auto due = SteadyClock::now();
-    while (!Application::IsQuitRequested()) {
+    const auto start = SteadyClock::now();
+    auto frameStart = start - kShortestFrame;
+    auto due = start;
+    while (!Application::IsQuitRequested() && std::chrono::duration<double>(due - start).count() < seconds) {
         for (SDL_Event event; SDL_PollEvent(&event);) Handle(event, engine);
         const auto now = SteadyClock::now();
         engine.RunFrame(std::chrono::duration<double>(now - std::exchange(frameStart, now)).count());
 
         Drawable::DrawAll(list);
         Show(list);
-        if (Clock::Frame() == 1) Log::Info("The first picture is up");
 
         due = std::max(due + kShortestFrame, SteadyClock::now());
         std::this_thread::sleep_until(due);
@@ -121,10 +125,13 @@ bool Window::Present(const DrawList& list) {
     return m_renderer->Present(list, m_offset);
 }
 
-void Window::Show(DrawList& list) {
-    if (!m_needsDrawing && list.DrawsTheSameAs(m_shown)) return;
+bool Window::Show(DrawList& list) {
+    if (!m_needsDrawing && list.DrawsTheSameAs(m_shown)) return false;
     m_needsDrawing = !Present(list);
+    // A picture whose background is still being decoded is no picture yet.
+    if (!m_needsDrawing && !std::exchange(m_hasShownPicture, true)) Log::Info("The first picture is up");
     std::swap(m_shown, list);
+    return true;
 }
 
 Bitmap Window::Capture() {

@@ -33,10 +33,13 @@ public:
     void SetIcon(const std::string& spritePath);
     /// Runs frames until the window is closed, the process is told to end, or the game quits.
     void Run(Engine& engine);
+    /// Runs frames as `Run` does, without sound, for at most that many seconds; for watching a screen left alone.
+    void RunFor(Engine& engine, double seconds);
     /// Shows a list. False while a large picture of it is still being decoded, and left out.
     bool Present(const DrawList& list);
-    /// Draws the list unless it is what the window shows already. It may swap the list for an older one.
-    void Show(DrawList& list);
+    /// Draws the list unless it is what the window shows already. It may swap the list for an older one. True when it
+    /// drew.
+    bool Show(DrawList& list);
     /// The picture of the scene as it is now.
     Bitmap Capture();
 
@@ -54,6 +57,7 @@ private:
     float m_pixelsPerPoint = 1;
     DrawList m_shown;
     bool m_needsDrawing = true;
+    bool m_hasShownPicture = false;
 };
 
 }  // namespace Tandrel

@@ -89,6 +89,8 @@ public:
     /// When set, each frame is run through this, for whoever measures or shows the frames.
     std::function<void(const std::function<void()>& runFrame)> aroundFrame;
 
+    /// The game itself, for a window that runs its frames in real time.
+    Launch::Game& Game() { return *m_game; }
     /// Null when the game talks to a server elsewhere.
     Server::LocalServer* LocalServer() const { return m_server.get(); }
 

@@ -43,7 +43,7 @@ void Reader::Tap(std::string_view target) {
     m_driver.Tap(target);
 }
 
-void Reader::LaunchToHome() {
+void Reader::ReachStart() {
     const auto reachesStart = [this] {
         for (const char* answer : {"consentAccept", "languageConfirm"}) {
             if (m_driver.FindTappable(answer)) m_driver.Tap(answer);
@@ -51,6 +51,10 @@ void Reader::LaunchToHome() {
         return m_driver.FindTappable("startButton").has_value();
     };
     Await(reachesStart, "the start button");
+}
+
+void Reader::LaunchToHome() {
+    ReachStart();
     Tap("startButton");
     AwaitScreen(App::kHomeScreen);
 }

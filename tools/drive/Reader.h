@@ -15,7 +15,9 @@ public:
     /// The seed decides which options are taken.
     explicit Reader(Driver& driver, std::uint32_t seed = 1) : m_driver(driver), m_random(seed) {}
 
-    /// From a launch to the home screen, answering the consent form and the language panel where they show.
+    /// From a launch to the start screen, answering the consent form and the language panel where they show.
+    void ReachStart();
+    /// From a launch to the home screen.
     void LaunchToHome();
     /// Taps something that moves the story on, or lets a frame pass when there is nothing.
     void TapOn();

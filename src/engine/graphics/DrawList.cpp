@@ -72,11 +72,21 @@ void DrawList::Add(const Texture* texture, std::span<const Point> points, std::s
                           std::ranges::all_of(points, [](const Point& point) { return point.color.a >= 1; });
     Batch& batch = BatchFor(texture, texture ? LevelFor(*texture, points) : 0, isOpaque);
 
-    for (const int index : indices) m_indices.push_back(batch.vertexCount + index);
+    const int base = batch.vertexCount;
+    for (const int index : indices) m_indices.push_back(base + index);
+
+    // Copies, as the compiler cannot tell that adding vertices leaves the state alone.
+    const Affine transform = state.transform;
+    const Color tint = state.tint;
+    // The points of a shape mostly share a colour.
+    Color lastColor = points.front().color;
+    Bitmap::Pixel lastPixel = Premultiplied(lastColor * tint, blend);
     for (const Point& point : points) {
-        m_vertices.push_back({state.transform * point.position,
-                              Premultiplied(point.color * state.tint, blend),
-                              {Clamp01(point.uv.x), Clamp01(point.uv.y)}});
+        if (point.color != lastColor) {
+            lastColor = point.color;
+            lastPixel = Premultiplied(lastColor * tint, blend);
+        }
+        m_vertices.push_back({transform * point.position, lastPixel, {Clamp01(point.uv.x), Clamp01(point.uv.y)}});
     }
     batch.vertexCount += static_cast<int>(points.size());
     batch.indexCount += static_cast<int>(indices.size());

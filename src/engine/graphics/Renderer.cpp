@@ -24,6 +24,11 @@ static_assert(sizeof(DrawList::Vertex) == sizeof(SDL_Vertex));
 /// A count of what exists, which is right in every run without being reset.
 int textureCount = 0;
 
+/// Whether a picture is too large to be decoded within a frame; one that changes is small enough or must be.
+bool IsLarge(const Texture& source) {
+    return source.Revision() == 0 && source.Size().x * source.Size().y > kMostPixelsDecodedInFrame;
+}
+
 SDL_BlendMode BlendModeOf(const DrawList::Batch& batch) {
     if (batch.isOpaque) return SDL_BLENDMODE_NONE;
     return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
@@ -110,13 +115,17 @@ bool Renderer::DrawBatches(const DrawList& list, Vec2 offset, bool waitsForPictu
     bool isComplete = true;
     const std::vector<DrawList::Batch>& batches = list.Batches();
     for (auto batch = batches.begin(); batch != batches.end();) {
+        const auto end = std::find_if(batch, batches.end(), [&](auto& next) { return next.group != batch->group; });
+        if (batch->group.id != 0 && !IsGroupReady({batch, end}, waitsForPictures)) {
+            isComplete = false;
+            batch = end;
+            continue;
+        }
         if (batch->group.alpha < 1) {
-            const auto end = std::find_if(batch, batches.end(), [&](auto& next) { return next.group != batch->group; });
             DrawFadedGroup(list, {batch, end}, viewport);
             batch = end;
-        } else {
-            isComplete &= DrawBatch(list, *batch++, waitsForPictures);
         }
+        for (; batch != end; ++batch) isComplete &= DrawBatch(list, *batch, waitsForPictures);
     }
     SDL_RenderSetClipRect(renderer, nullptr);
     DropUnusedTextures();
@@ -170,23 +179,45 @@ void Renderer::DrawFadedGroup(const DrawList& list, std::span<const DrawList::Ba
     SDL_RenderCopy(renderer, layer, &covered, &covered);
 }
 
-Renderer::Upload& Renderer::UploadFor(const DrawList::Batch& batch, bool waitsForPictures) {
+Renderer::Upload& Renderer::UploadOf(const DrawList::Batch& batch, bool isDecodedAside) {
     const Texture& source = *batch.texture;
     Upload& upload = m_uploads[{&source, batch.level}];
     // A new texture may have the address of one that is gone.
     if (upload.source.expired()) upload = {.source = batch.texture};
     upload.lastUse = m_frame;
-
-    const bool isLarge = source.Revision() == 0 && source.Size().x * source.Size().y > kMostPixelsDecodedInFrame;
     if (std::exchange(upload.revision, source.Revision()) != source.Revision()) {
         upload.storedRows = 0;
-        if (isLarge && batch.level == 0) Log::Guarded([&] { upload.rows = source.Rows(); });
+        // A large picture that can be read a band at a time never needs to be whole in memory.
+        if (IsLarge(source) && batch.level == 0) Log::Guarded([&] { upload.rows = source.Rows(); });
         if (!upload.rows) {
+            // Only pixels that never change may be read on another thread.
+            const bool isAside = isDecodedAside && source.Revision() == 0;
             upload.decoding =
-                std::async(isLarge ? std::launch::async : std::launch::deferred,
+                std::async(isAside ? std::launch::async : std::launch::deferred,
                            [texture = batch.texture, level = batch.level] { return PixelsAt(*texture, level); });
         }
     }
+    return upload;
+}
+
+bool Renderer::IsGroupReady(std::span<const DrawList::Batch> group, bool waitsForPictures) {
+    const auto isShown = [this](const DrawList::Batch& batch) { return batch.texture && AnyLevelOf(*batch.texture); };
+    // A figure that is not on the screen yet comes once all of its pieces are ready, while frames go on. One that is
+    // there already changes in one frame, which waits for the slowest of the pieces alone.
+    const bool isNew = std::ranges::none_of(group, isShown);
+    bool isDecoded = true;
+    for (const DrawList::Batch& batch : group) {
+        if (!batch.texture) continue;
+        const Upload& upload = UploadOf(batch, true);
+        isDecoded &= !upload.rows && (!upload.decoding.valid() ||
+                                      upload.decoding.wait_for(std::chrono::seconds(0)) != std::future_status::timeout);
+    }
+    return isDecoded || waitsForPictures || !isNew;
+}
+
+Renderer::Upload& Renderer::UploadFor(const DrawList::Batch& batch, bool waitsForPictures) {
+    const bool isLarge = IsLarge(*batch.texture);
+    Upload& upload = UploadOf(batch, isLarge);
     if (upload.rows) {
         Log::Guarded([&] { StoreRows(upload, waitsForPictures); });
         return upload;

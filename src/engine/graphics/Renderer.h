@@ -59,6 +59,10 @@ private:
     bool DrawBatch(const DrawList& list, const DrawList::Batch& batch, bool waitsForPictures);
     void DrawFadedGroup(const DrawList& list, std::span<const DrawList::Batch> batches, const SDL_Rect& viewport);
     Upload& UploadFor(const DrawList::Batch& batch, bool waitsForPictures);
+    /// Starts decoding the batch's picture unless it is under way or done.
+    Upload& UploadOf(const DrawList::Batch& batch, bool isDecodedAside);
+    /// Starts decoding the pieces of a group side by side, and tells whether it can be drawn now.
+    bool IsGroupReady(std::span<const DrawList::Batch> group, bool waitsForPictures);
     SDL_Texture* AnyLevelOf(const Texture& texture) const;
     void Store(Upload& upload, bool isAtOnce);
     void StoreRows(Upload& upload, bool isAtOnce);

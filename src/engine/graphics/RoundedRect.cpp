@@ -2,7 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <initializer_list>
+#include <string_view>
+#include <unordered_map>
+
+#include "engine/runtime/RunLocal.h"
 
 namespace Tandrel {
 namespace {
@@ -14,6 +19,39 @@ struct Ring {
     float inset;
     float alpha;
 };
+
+enum class Part { Fill, Stroke, Glow };
+
+/// Everything that a mesh is made from, compared byte by byte: the same shape is drawn in frame after frame.
+struct MeshKey {
+    Part part;
+    RoundedRect shape;
+    Paint paint;
+    Rect uv;
+    /// Pixels to a unit.
+    float scale;
+    /// The stroke's width or the glow's reach.
+    float size;
+
+    bool operator==(const MeshKey& other) const { return std::memcmp(this, &other, sizeof(MeshKey)) == 0; }
+};
+// Bytes of padding would make equal keys differ.
+static_assert(sizeof(MeshKey) == sizeof(Part) + sizeof(RoundedRect) + sizeof(Paint) + sizeof(Rect) + 2 * sizeof(float));
+
+struct MeshKeyHash {
+    std::size_t operator()(const MeshKey& key) const {
+        return std::hash<std::string_view>()({reinterpret_cast<const char*>(&key), sizeof(MeshKey)});
+    }
+};
+
+struct CachedMesh {
+    std::vector<DrawList::Point> points;
+    std::vector<int> indices;
+};
+
+/// Past this many shapes the cache starts afresh, so that one that keeps changing size cannot fill the memory.
+constexpr std::size_t kMostCachedMeshes = 512;
+RunLocal<std::unordered_map<MeshKey, CachedMesh, MeshKeyHash>> meshes;
 
 /// The directions from a corner's centre to its points, for the top left corner.
 const std::vector<Vec2>& Arc(int steps) {
@@ -27,7 +65,7 @@ const std::vector<Vec2>& Arc(int steps) {
     return arcs[steps];
 }
 
-/// Joins rings with bands of triangles. Its buffers are reused, as shapes are built anew in every frame.
+/// Joins rings with bands of triangles. Its buffers are reused from one shape to the next.
 class Mesh {
 public:
     Mesh(const RoundedRect& shape, const Paint& paint, const Rect& uv, float pixelRadius)
@@ -107,15 +145,28 @@ bool ShowsNothing(const Rect& rect, const DrawList& list) {
     return rect.IsEmpty() || list.state.transform.Bounds(rect).Intersection(list.state.clip).IsEmpty();
 }
 
+/// The mesh for the key, made by `build` into `Mesh::points` and `Mesh::indices` when it is not cached.
+template <class Build>
+void AddMesh(DrawList& list, const Texture* texture, const MeshKey& key, Build build) {
+    auto found = meshes->find(key);
+    if (found == meshes->end()) {
+        if (meshes->size() >= kMostCachedMeshes) meshes->clear();
+        build();
+        found = meshes->emplace(key, CachedMesh{Mesh::points, Mesh::indices}).first;
+    }
+    list.Add(texture, found->second.points, found->second.indices);
+}
+
 void FillShape(const RoundedRect& shape, DrawList& list, const Paint& paint, const Texture* texture, const Rect& uv) {
     if (!paint.IsVisible() || ShowsNothing(shape.rect, list)) return;
-    const float radius = PixelRadius(shape, list);
-    const float halfPixel = 0.5f / list.Scale();
-    Mesh mesh(shape, paint, uv, radius);
-    radius > 0 ? mesh.AddRings({{halfPixel, 1}, {-halfPixel, 0}}) : mesh.AddRings({{0, 1}});
-    mesh.FillFirstRing();
-    mesh.JoinRings();
-    list.Add(texture, Mesh::points, Mesh::indices);
+    AddMesh(list, texture, MeshKey{Part::Fill, shape, paint, uv, list.Scale(), 0}, [&] {
+        const float radius = PixelRadius(shape, list);
+        const float halfPixel = 0.5f / list.Scale();
+        Mesh mesh(shape, paint, uv, radius);
+        radius > 0 ? mesh.AddRings({{halfPixel, 1}, {-halfPixel, 0}}) : mesh.AddRings({{0, 1}});
+        mesh.FillFirstRing();
+        mesh.JoinRings();
+    });
 }
 
 }  // namespace
@@ -130,22 +181,24 @@ void RoundedRect::Fill(DrawList& list, const Texture& texture, const Rect& uv, C
 
 void RoundedRect::Stroke(DrawList& list, const Paint& paint, float width) const {
     if (!paint.IsVisible() || ShowsNothing(rect, list)) return;
-    const float halfPixel = 0.5f / list.Scale();
-    const float drawn = std::max(width, 2 * halfPixel);
-    const float alpha = width / drawn;
-    Mesh mesh(*this, paint, {}, PixelRadius(*this, list));
-    mesh.AddRings({{drawn + halfPixel, 0}, {drawn - halfPixel, alpha}, {halfPixel, alpha}, {-halfPixel, 0}});
-    mesh.JoinRings();
-    list.Add(nullptr, Mesh::points, Mesh::indices);
+    AddMesh(list, nullptr, MeshKey{Part::Stroke, *this, paint, {}, list.Scale(), width}, [&] {
+        const float halfPixel = 0.5f / list.Scale();
+        const float drawn = std::max(width, 2 * halfPixel);
+        const float alpha = width / drawn;
+        Mesh mesh(*this, paint, {}, PixelRadius(*this, list));
+        mesh.AddRings({{drawn + halfPixel, 0}, {drawn - halfPixel, alpha}, {halfPixel, alpha}, {-halfPixel, 0}});
+        mesh.JoinRings();
+    });
 }
 
 void RoundedRect::Glow(DrawList& list, Color color, float reach) const {
     if (color.a <= 0 || rect.IsEmpty() || ShowsNothing(rect.Expanded(Vec2(reach)), list)) return;
     const Paint paint = Paint::Solid(color);
-    Mesh mesh(*this, paint, {}, PixelRadius(*this, list) + reach * list.Scale());
-    mesh.AddRings({{1, 1}, {-0.25f * reach, 0.45f}, {-0.6f * reach, 0.12f}, {-reach, 0}});
-    mesh.JoinRings();
-    list.Add(nullptr, Mesh::points, Mesh::indices);
+    AddMesh(list, nullptr, MeshKey{Part::Glow, *this, paint, {}, list.Scale(), reach}, [&] {
+        Mesh mesh(*this, paint, {}, PixelRadius(*this, list) + reach * list.Scale());
+        mesh.AddRings({{1, 1}, {-0.25f * reach, 0.45f}, {-0.6f * reach, 0.12f}, {-reach, 0}});
+        mesh.JoinRings();
+    });
 }
 
 }  // namespace Tandrel

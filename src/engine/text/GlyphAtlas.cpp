@@ -1,6 +1,7 @@
 #include "engine/text/GlyphAtlas.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
 #include <unordered_map>
@@ -17,6 +18,8 @@ constexpr int kMostPages = 12;
 constexpr int kMargin = 1;
 constexpr float kSizeSteps = 4;
 constexpr float kLargestPixelSize = 320;
+/// Slots for the glyphs found lately: text is drawn anew in every frame, and the map is slow to ask that often.
+constexpr std::size_t kRecentSlots = 8192;
 
 class Page : public Texture {
 public:
@@ -63,7 +66,10 @@ struct Atlas {
         if (picture.bitmap.pixels.empty()) return {};
         auto place = openPage ? openPage->Insert(picture.bitmap) : std::nullopt;
         if (!place) {
-            if (++pageCount % kMostPages == 0) entries.clear();
+            if (++pageCount % kMostPages == 0) {
+                entries.clear();
+                recent.fill({});
+            }
             openPage = std::make_shared<Page>();
             place = openPage->Insert(picture.bitmap);
         }
@@ -75,6 +81,8 @@ struct Atlas {
     }
 
     std::unordered_map<Key, Entry, KeyHash> entries;
+    /// Entries of the map, whose addresses last until it is cleared.
+    std::array<std::pair<Key, const Entry*>, kRecentSlots> recent{};
     std::shared_ptr<Page> openPage;
     int pageCount = 0;
 };
@@ -86,13 +94,22 @@ RunLocal<Atlas> atlas;
 const Entry& Find(FontFace& face, std::uint32_t glyph, float pixelSize, int shift) {
     const auto steps = static_cast<std::uint64_t>(std::max(1.f, pixelSize * kSizeSteps + 0.5f));
     const Key key{&face, (steps * kShifts + shift) << 16 | glyph};
-    if (const auto found = atlas->entries.find(key); found != atlas->entries.end()) return found->second;
+    // The glyph sits in the low bits of the key and the size above them, so both are mixed into the slot.
+    constexpr std::uint64_t kMixer = 0x9E3779B97F4A7C15;
+    auto& slot = atlas->recent[(std::uint64_t(KeyHash()(key)) * kMixer >> 40) % kRecentSlots];
+    if (slot.first == key) return *slot.second;
+    if (const auto found = atlas->entries.find(key); found != atlas->entries.end()) {
+        slot = {key, &found->second};
+        return found->second;
+    }
 
     const float size = float(steps) / kSizeSteps;
     const float rasterSize = std::min(size, kLargestPixelSize);
     const FontFace::Picture picture = face.Rasterize(glyph, rasterSize, float(shift) / kShifts);
     Entry entry = atlas->Pack(picture, picture.scale * size / rasterSize);
-    return atlas->entries[key] = std::move(entry);
+    const Entry& stored = atlas->entries[key] = std::move(entry);
+    slot = {key, &stored};
+    return stored;
 }
 
 }  // namespace Tandrel::GlyphAtlas

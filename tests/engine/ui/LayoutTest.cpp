@@ -1,6 +1,7 @@
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/DrawList.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTest.h"
 
@@ -83,6 +84,32 @@ TEST_F(Layouts, OnlyWhatIsInSightIsDrawnAndAStillFrameIsRecognised) {
     m_canvas->Find("rows")->position.y = -7;
     Drawable::DrawAll(second);
     EXPECT_FALSE(first.DrawsTheSameAs(second));
+}
+
+TEST_F(Layouts, AShapeIsDrawnAsItIsNowAfterItsSizeOrColourChanges) {
+    ShowCanvas(
+        R"(<Panel name="a" left="0" top="0" width="100" height="60" fill="#FF5C8A" radius="20" glow="#F5C56B"/>)");
+    const auto right = [](const DrawList& list) {
+        return std::ranges::max(list.Vertices(), {}, [](const DrawList::Vertex& vertex) { return vertex.position.x; })
+            .position.x;
+    };
+    DrawList before;
+    Drawable::DrawAll(before);
+    Get<RectTransform>("a")->SetWidth(300);
+    DrawList wider;
+    Drawable::DrawAll(wider);
+    EXPECT_NEAR(right(wider) - right(before), 200, 1);
+
+    const Paint rose = Get<Image>("a")->fill;
+    Get<Image>("a")->fill = Paint::Solid(kWhite);
+    DrawList whiter;
+    Drawable::DrawAll(whiter);
+    EXPECT_FALSE(whiter.DrawsTheSameAs(wider));
+    Get<RectTransform>("a")->SetWidth(100);
+    Get<Image>("a")->fill = rose;
+    DrawList again;
+    Drawable::DrawAll(again);
+    EXPECT_TRUE(again.DrawsTheSameAs(before));
 }
 
 }  // namespace
