@@ -64,6 +64,9 @@ Fire UIPopupExchange::Exchange(int gems) {
 
     const std::string playerId = OwedCredits::CurrentPlayerId();
     if (!co_await AccountHandler::Instance()->PayCoins(gems * kCoinsPerGem, "Exchange_" + std::to_string(gems))) {
+        // The notice asks the player to try again, so the button must take that try. A repeat of a spend that did
+        // reach the server is not charged twice.
+        if (IsAlive()) m_exchangeAllBtn->interactable = true;
         co_return Library::ShowNotice("Exchange_Notice_Failed");
     }
     const OwedCredit credit = OwedCredits::Record(playerId, {{ItemType::gem, gems}}).front();

@@ -225,6 +225,16 @@ TEST_F(Purchases, AnExchangeWhoseRepliesWereAllLostIsNotPaidTwice) {
     ExpectChange({2, 0, -80});
 }
 
+TEST_F(Purchases, AnExchangeOfAllThatFailedCanBeTriedAgainAtOnce) {
+    OpenShop("m_coinBtn");
+    m_server->Fail("/coins?action=spend", Fault::LoseReply);
+    Tap("exchangeAllBtn");
+    DismissNotice("didn't go through");
+    m_server->Clear();
+    Tap("exchangeAllBtn");
+    ExpectChange({3, 0, -120});
+}
+
 TEST_F(Purchases, AnExchangeOwesItsGemsOnlyOnceTheCoinsAreSpent) {
     OpenShop("m_coinBtn");
     Preferences::SetInt("ISFIRSTPLAY", 1);
