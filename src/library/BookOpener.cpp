@@ -93,7 +93,10 @@ Task<> BookOpener::Open(std::shared_ptr<Content::Book> book, Unpublished unpubli
     AssignReadingContext(*book);
     const Ref<Popup> popup = MakeLabelledPopup(PageOf(*book), chapters);
     const bool opens = unpublished == Unpublished::Opens || (book->status && book->status->published);
-    opens ? popup->Show() : popup->Hide();
+    if (opens) co_return popup->Show();
+    // A tap on a book that cannot be opened yet is answered, so that the card does not look broken.
+    popup->Hide();
+    ShowNotice("BK_Notice_ComingSoon");
 }
 
 Fire BookOpener::ReopenCurrentBook(Hashtags hashtags) const {

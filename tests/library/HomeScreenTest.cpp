@@ -110,8 +110,10 @@ TEST_F(HomeScreenTest, ABookWithoutStatusAuthorOrCoverOpensFromTheCarouselButNot
     ScrollAndTap("m_libraryBtn");
     Tap(kGales);
     StepUntil([&] { return App::SystemController::instance->book_name == "Bare"; }, "the book");
-    StepSeconds(0.5);
+    StepUntil([&] { return SeesText("coming soon"); }, "the notice");
     EXPECT_FALSE(Sees("playButton"));
+    Tap("noticeOkBtn");
+    StepSeconds(0.5);
     OpenBook(kWaltz);
     Tap("closeDetailsBtn");
 
