@@ -4,6 +4,7 @@
 
 #include "engine/runtime/Binder.h"
 #include "engine/runtime/Clock.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
 namespace Tandrel {
@@ -31,8 +32,11 @@ void InputField::OnCreate() {
 }
 
 void InputField::OnUpdate() {
+    const Ref<RectTransform> rect = GetComponent<RectTransform>();
+    const bool isFocused = focused.Get() == this;
+    if (isFocused != m_showsTail || (isFocused && rect->Size() != m_tailRoom)) ShowText();
     const bool isLit = std::fmod(Clock::RealTime() - m_lastEditTime, kBlinkSeconds) < kBlinkSeconds / 2;
-    GetComponent<Text>()->showsCaret = isLit && focused.Get() == this;
+    GetComponent<Text>()->showsCaret = isLit && isFocused;
 }
 
 void InputField::SetText(std::string_view text) {
@@ -49,7 +53,18 @@ void InputField::SetText(std::string_view text) {
 }
 
 void InputField::ShowText() {
-    GetComponent<Text>()->SetText(m_text);
+    const Ref<Text> text = GetComponent<Text>();
+    text->SetText(m_text);
+    // While the player types, the caret and the last letters stay in view: the letters that no longer fit leave
+    // at the start, and come back as the text gets shorter.
+    m_showsTail = focused.Get() == this;
+    m_tailRoom = GetComponent<RectTransform>()->Size();
+    if (m_showsTail) {
+        const std::vector<std::string> characters = Characters(m_text);
+        for (size_t dropped = 1; text->IsTruncated() && dropped <= characters.size(); ++dropped) {
+            text->SetText(Join(std::span(characters).subspan(dropped), ""));
+        }
+    }
     if (m_placeholder) m_placeholder->SetActive(m_text.empty());
 }
 

@@ -10,7 +10,8 @@ namespace Tandrel {
 
 class Text;
 
-/// A line that the player types, shown by the text of its own object. As on a phone, a tap gives it the keyboard.
+/// A line that the player types, shown by the text of its own object. As on a phone, a tap gives it the keyboard;
+/// while it has it, the end of a long line shows, where the caret is.
 class InputField : public PointerHandler {
 public:
     /// The field that has the keyboard, or none.
@@ -44,6 +45,9 @@ private:
     std::string m_text;
     Ref<Object> m_placeholder;
     double m_lastEditTime = 0;
+    /// What the shown text was fitted to: the field's focus, and its size.
+    bool m_showsTail = false;
+    Vec2 m_tailRoom{};
 };
 
 }  // namespace Tandrel

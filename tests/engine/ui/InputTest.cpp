@@ -4,6 +4,7 @@
 #include "engine/ui/Popup.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiTest.h"
 
@@ -112,6 +113,37 @@ TEST_F(Touches, FieldsTogglesAndSlidersFollowThePlayer) {
 
     Drag({10, 500}, {270, 500});
     EXPECT_EQ(RectOf("fillRect"), (Rect{{0, 400}, {270, 200}}));
+}
+
+TEST_F(Touches, AFieldKeepsTheCaretAndTheLastLettersInView) {
+    ShowCanvas(R"(<InputField name="field" left="0" top="0" width="400" height="120" padding="0 40"
+                              maxLines="1" characterLimit="0"/>)");
+    const Ref<InputField> field = Get<InputField>("field");
+    const Ref<Text> shown = field->GetComponent<Text>();
+    TapAt({200, 60});
+    Input::QueueText("Aurelianna Wolfhart-Montgomery of Vesper");
+    Step();
+    const std::string& typed = field->GetText();
+    EXPECT_EQ(typed, "Aurelianna Wolfhart-Montgomery of Vesper");
+    EXPECT_LT(shown->GetText().size(), typed.size());
+    EXPECT_TRUE(typed.ends_with(shown->GetText()));
+    EXPECT_FALSE(shown->IsTruncated());
+
+    // One more letter pushes one out at the start; taking letters away brings the start back.
+    Input::QueueText("s");
+    Step();
+    EXPECT_TRUE(shown->GetText().ends_with("Vespers"));
+    EXPECT_FALSE(shown->IsTruncated());
+    for (int i = 0; i < 31; ++i) Input::QueueKey("Backspace");
+    Step();
+    EXPECT_EQ(shown->GetText(), "Aurelianna");
+
+    // Without the keyboard, the field shows its text from the start again.
+    Input::QueueText(" Wolfhart-Montgomery of Vesper");
+    Input::QueueKey("Escape");
+    Step();
+    EXPECT_EQ(shown->GetText(), "Aurelianna Wolfhart-Montgomery of Vesper");
+    EXPECT_TRUE(shown->IsTruncated());
 }
 
 TEST_F(Touches, AColliderReportsPressesOnlyWhileEnabled) {
