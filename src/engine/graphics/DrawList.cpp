@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 namespace Tandrel {
 namespace {
@@ -19,16 +20,23 @@ Bitmap::Pixel Premultiplied(const Color& color, Blend blend) {
 }
 
 template <class T>
-bool HaveSameBytes(const std::vector<T>& a, const std::vector<T>& b) {
+bool HaveSameBytes(std::span<const T> a, std::span<const T> b) {
     return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(T)) == 0);
+}
+
+/// Makes room for `count` more elements after the `used` ones, and counts them as used.
+template <class T>
+T* Room(std::vector<T>& elements, std::size_t& used, std::size_t count) {
+    if (elements.size() < used + count) elements.resize(std::max(used + count, elements.size() * 2));
+    return elements.data() + std::exchange(used, used + count);
 }
 
 }  // namespace
 
 void DrawList::Reset(Vec2 screenSize) {
     m_screenSize = screenSize;
-    m_vertices.clear();
-    m_indices.clear();
+    m_vertexCount = 0;
+    m_indexCount = 0;
     m_batches.clear();
     state = {.clip = {{}, screenSize}};
 }
@@ -59,8 +67,8 @@ DrawList::Batch& DrawList::BatchFor(const Texture* texture, int level, bool isOp
                              .clip = state.clip,
                              .group = state.group,
                              .isOpaque = isOpaque,
-                             .firstVertex = static_cast<int>(m_vertices.size()),
-                             .firstIndex = static_cast<int>(m_indices.size())});
+                             .firstVertex = static_cast<int>(m_vertexCount),
+                             .firstIndex = static_cast<int>(m_indexCount)});
     }
     if (texture) m_batches.back().revision = texture->Revision();
     return m_batches.back();
@@ -72,21 +80,25 @@ void DrawList::Add(const Texture* texture, std::span<const Point> points, std::s
                           std::ranges::all_of(points, [](const Point& point) { return point.color.a >= 1; });
     Batch& batch = BatchFor(texture, texture ? LevelFor(*texture, points) : 0, isOpaque);
 
+    // Written through plain pointers into room that is kept from frame to frame: with a check of the capacity at each
+    // element, the compiler has to store the vector's end again after every one, and that was most of a still frame.
     const int base = batch.vertexCount;
-    for (const int index : indices) m_indices.push_back(base + index);
+    int* const indexOut = Room(m_indices, m_indexCount, indices.size());
+    for (std::size_t i = 0; i < indices.size(); ++i) indexOut[i] = base + indices[i];
 
-    // Copies, as the compiler cannot tell that adding vertices leaves the state alone.
+    Vertex* vertexOut = Room(m_vertices, m_vertexCount, points.size());
     const Affine transform = state.transform;
     const Color tint = state.tint;
     // The points of a shape mostly share a colour.
     Color lastColor = points.front().color;
     Bitmap::Pixel lastPixel = Premultiplied(lastColor * tint, blend);
     for (const Point& point : points) {
-        if (point.color != lastColor) {
+        // Equal bytes are an equal colour, and the rare colour that is equal in other bytes is merely worked out again.
+        if (std::memcmp(&point.color, &lastColor, sizeof(Color)) != 0) {
             lastColor = point.color;
             lastPixel = Premultiplied(lastColor * tint, blend);
         }
-        m_vertices.push_back({transform * point.position, lastPixel, {Clamp01(point.uv.x), Clamp01(point.uv.y)}});
+        *vertexOut++ = {transform * point.position, lastPixel, {Clamp01(point.uv.x), Clamp01(point.uv.y)}};
     }
     batch.vertexCount += static_cast<int>(points.size());
     batch.indexCount += static_cast<int>(indices.size());
@@ -106,7 +118,7 @@ void DrawList::AddQuad(const Texture* texture, const Rect& rect, Color color, co
 
 bool DrawList::DrawsTheSameAs(const DrawList& other) const {
     return m_screenSize == other.m_screenSize && m_batches == other.m_batches &&
-           HaveSameBytes(m_vertices, other.m_vertices) && HaveSameBytes(m_indices, other.m_indices);
+           HaveSameBytes(Vertices(), other.Vertices()) && HaveSameBytes(Indices(), other.Indices());
 }
 
 }  // namespace Tandrel

@@ -78,8 +78,8 @@ public:
     Vec2 ScreenSize() const { return m_screenSize; }
     /// Pixels to a unit of `state.transform`.
     float Scale() const;
-    const std::vector<Vertex>& Vertices() const { return m_vertices; }
-    const std::vector<int>& Indices() const { return m_indices; }
+    std::span<const Vertex> Vertices() const { return {m_vertices.data(), m_vertexCount}; }
+    std::span<const int> Indices() const { return {m_indices.data(), m_indexCount}; }
     const std::vector<Batch>& Batches() const { return m_batches; }
     bool DrawsTheSameAs(const DrawList& other) const;
 
@@ -90,8 +90,11 @@ private:
     Batch& BatchFor(const Texture* texture, int level, bool isOpaque);
 
     Vec2 m_screenSize{};
+    /// Only the first `m_vertexCount` and `m_indexCount` are this frame's; the rest is room kept for the next.
     std::vector<Vertex> m_vertices;
     std::vector<int> m_indices;
+    std::size_t m_vertexCount = 0;
+    std::size_t m_indexCount = 0;
     std::vector<Batch> m_batches;
 };
 

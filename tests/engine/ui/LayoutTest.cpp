@@ -86,6 +86,28 @@ TEST_F(Layouts, OnlyWhatIsInSightIsDrawnAndAStillFrameIsRecognised) {
     EXPECT_FALSE(first.DrawsTheSameAs(second));
 }
 
+TEST_F(Layouts, AListDrawnAgainHoldsOnlyWhatIsDrawnNow) {
+    ShowCanvas(R"(<Column><Panel name="many" height="600" fill="#FF5C8A" radius="40" glow="#F5C56B"/>
+                    <Panel name="few" height="100" fill="#204060"/></Column>)");
+    DrawList reused;
+    Drawable::DrawAll(reused);
+    Drawable::DrawAll(reused);
+    const std::size_t before = reused.Vertices().size();
+    m_canvas->Find("many")->SetActive(false);
+    Drawable::DrawAll(reused);
+    DrawList fresh;
+    Drawable::DrawAll(fresh);
+    EXPECT_EQ(reused.Vertices().size(), 4u);
+    EXPECT_LT(reused.Vertices().size(), before);
+    EXPECT_EQ(reused.Indices().size(), fresh.Indices().size());
+    EXPECT_TRUE(reused.DrawsTheSameAs(fresh));
+
+    m_canvas->Find("many")->SetActive(true);
+    Drawable::DrawAll(reused);
+    EXPECT_EQ(reused.Vertices().size(), before);
+    EXPECT_FALSE(reused.DrawsTheSameAs(fresh));
+}
+
 TEST_F(Layouts, AShapeIsDrawnAsItIsNowAfterItsSizeOrColourChanges) {
     ShowCanvas(
         R"(<Panel name="a" left="0" top="0" width="100" height="60" fill="#FF5C8A" radius="20" glow="#F5C56B"/>)");
