@@ -54,6 +54,8 @@ public:
     Task<bool> CreditTickets(int amount, std::string purpose) { return Change(kTickets, amount, std::move(purpose)); }
     /// Whether a change for that purpose was sent and has not been confirmed.
     static bool IsPaymentInDoubt(const std::string& purpose);
+    /// Whether a change for that purpose has been sent in this run and has not been answered yet.
+    bool IsPaymentOnItsWay(const std::string& purpose) const { return m_purposesBeingPaid.contains(purpose); }
 
     /// An error in a subscriber is logged, and never makes what the server has done look failed.
     Event<User> onLoggedIn;

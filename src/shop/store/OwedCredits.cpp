@@ -6,6 +6,7 @@
 #include "core/account/StoredIdentity.h"
 #include "core/api/ApiHandler.h"
 #include "engine/io/Preferences.h"
+#include "shop/store/CoinExchange.h"
 #include "shop/store/PreferenceKeys.h"
 
 namespace Tandrel::Store {
@@ -92,6 +93,7 @@ Task<int> OwedCredits::Send(OwedCredit credit) {
 
 Fire OwedCredits::SendWhatIsLeft() {
     const Ref<AccountHandler> account = AccountHandler::Instance();
+    co_await CoinExchange::SettleWhatIsInDoubt();
     for (const OwedCredit& credit : LoadAll()) {
         if (!IsOwedToLoggedInPlayer(credit) || m_keysOnTheirWay.contains(credit.idempotencyKey)) continue;
         try {

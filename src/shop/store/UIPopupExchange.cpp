@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "library/Notice.h"
+#include "shop/store/CoinExchange.h"
 #include "shop/store/Fulfilment.h"
 
 namespace Tandrel::Store {
@@ -14,7 +15,6 @@ namespace {
 
 using Account::AccountHandler;
 
-constexpr int kCoinsPerGem = 40;
 constexpr int kParticleCount = 10;
 
 int Coins() {
@@ -44,13 +44,13 @@ void UIPopupExchange::OnFirstFrame() {
 
 void UIPopupExchange::UpdateCoinValue() {
     if (!IsAlive()) return;
-    m_exchangeAllNum = Coins() / kCoinsPerGem;
+    m_exchangeAllNum = Coins() / CoinExchange::kCoinsPerGem;
     m_playerCoinAmountText->SetText(std::to_string(Coins()));
     m_exchangeAllAmountText->SetText(std::to_string(m_exchangeAllNum));
 }
 
 void UIPopupExchange::OnClick_ExchangeSingle() {
-    Exchange(std::min(Coins() / kCoinsPerGem, 1));
+    Exchange(std::min(Coins() / CoinExchange::kCoinsPerGem, 1));
 }
 
 void UIPopupExchange::OnClick_ExchangeAll() {
@@ -62,15 +62,14 @@ Fire UIPopupExchange::Exchange(int gems) {
     const Finally refresh([this] { UpdateCoinValue(); });
     if (gems <= 0) co_return Library::ShowNotice("Exchange_Notice_TooFew");
 
-    const std::string playerId = OwedCredits::CurrentPlayerId();
-    if (!co_await AccountHandler::Instance()->PayCoins(gems * kCoinsPerGem, "Exchange_" + std::to_string(gems))) {
+    const std::optional<OwedCredit> credit = co_await CoinExchange::Spend(gems);
+    if (!credit) {
         // The notice asks the player to try again, so the button must take that try. A repeat of a spend that did
         // reach the server is not charged twice.
         if (IsAlive()) m_exchangeAllBtn->interactable = true;
         co_return Library::ShowNotice("Exchange_Notice_Failed");
     }
-    const OwedCredit credit = OwedCredits::Record(playerId, {{ItemType::gem, gems}}).front();
-    if (!co_await Fulfilment::Deliver(credit, kParticleCount)) Library::ShowNotice("Shop_Notice_Owed");
+    if (!co_await Fulfilment::Deliver(*credit, kParticleCount)) Library::ShowNotice("Shop_Notice_Owed");
 }
 
 }  // namespace Tandrel::Store

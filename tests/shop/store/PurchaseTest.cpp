@@ -235,6 +235,35 @@ TEST_F(Purchases, AnExchangeOfAllThatFailedCanBeTriedAgainAtOnce) {
     ExpectChange({3, 0, -120});
 }
 
+TEST_F(Purchases, AnExchangeLeftInDoubtIsSeenThroughAtTheNextLaunchOnce) {
+    const std::pair<const char*, std::optional<Fault>> kMoments[] = {
+        {"the coins were spent and the reply lost", Fault::LoseReply},
+        {"the spend was refused", Fault::Refuse},
+        {"the run was cut off with the spend on its way", std::nullopt}};
+    Arrive();
+    Preferences::SetInt("ISFIRSTPLAY", 1);
+    for (const auto& [moment, fault] : kMoments) {
+        SCOPED_TRACE(moment);
+        Tap("m_coinBtn");
+        if (fault) {
+            m_server->Fail("/coins?action=spend", *fault);
+            Tap("exchangeSingleBtn");
+            DismissNotice("didn't go through");
+        } else {
+            m_server->Hold("/coins?action=spend");
+            Tap("exchangeSingleBtn");
+            StepSeconds(1);
+        }
+        Relaunch();
+        ExpectChange({1, 0, -40});
+        EXPECT_EQ(TextOf("m_gemLabel"), std::to_string(ServerWallet().gems));
+
+        Relaunch();
+        ExpectChange({});
+        EXPECT_FALSE(Preferences::HasKey("OwedCredits"));
+    }
+}
+
 TEST_F(Purchases, AnExchangeOwesItsGemsOnlyOnceTheCoinsAreSpent) {
     OpenShop("m_coinBtn");
     Preferences::SetInt("ISFIRSTPLAY", 1);
