@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <iostream>
+#include <map>
 #include <random>
 #include <set>
 
@@ -142,7 +143,8 @@ TEST_P(ShippedChapter, IsReadToItsEndWithoutAFault) {
 }
 
 /// A reader who quits and comes back. The long run quits wherever the story waits on a reader, on every route that a
-/// few readers of different minds take, each on a phone of their own; the short run quits now and then on one route.
+/// few readers of different minds take, each on a phone of their own, and who take the same options again after each
+/// resume; the short run quits now and then on one route.
 class ResumedChapter : public ShippedChapter {
 protected:
     /// Reads one route from the chapter's start, quitting once on each line where the story waits that is not in
@@ -152,25 +154,35 @@ protected:
         StartAfresh();
         RememberEarlierChapters();
         LaunchIntoChapter();
+        m_routeTaken.clear();
         const std::size_t before = m_quitLines.size();
         int quitLine = -1;
+        m_cameBack = true;
         for (int line = -1; ReadToNextWait(line); line = Line()) {
+            m_cameBack = m_cameBack || Line() == quitLine;
             if (!m_quitLines.insert(Line()).second) continue;
+            // The story may also stop a while on lines where it waits for itself, as when a chat opens.
+            EXPECT_TRUE(m_cameBack || !WaitsHere(quitLine) || !WaitsHere(Line()))
+                << "Resuming after quitting on line " << quitLine << " came to line " << Line()
+                << " without coming back to it";
             EXPECT_THAT(Faults(), testing::IsEmpty()) << "Reading on after quitting on line " << quitLine;
             if (HasFailure()) return 0;
             quitLine = Line();
             Restart();
             LaunchIntoChapter();
+            m_cameBack = Line() == quitLine;
             EXPECT_THAT(Faults(), testing::IsEmpty()) << "Resuming after quitting on line " << quitLine;
             if (HasFailure()) return 0;
         }
+        EXPECT_TRUE(m_cameBack || !WaitsHere(quitLine))
+            << "Resuming after quitting on line " << quitLine << " came to the end without coming back to it";
         EXPECT_THAT(Faults(), testing::IsEmpty()) << "Reading to the end after quitting on line " << quitLine;
         return static_cast<int>(m_quitLines.size() - before);
     }
 
     /// Reads on from a line to the next one on which the story waits. False when the chapter ends first.
     bool ReadToNextWait(int from) {
-        TakeSomethingNew();
+        TakeWhatIsOffered();
         Drive::Reader reader(Game(), m_random());
         reader.ReadUntil([&] { return Line() != from || reader.IsAtChapterEnd(); });
         for (int before = -1; std::exchange(before, Line()) != Line();) Step(10);
@@ -187,31 +199,73 @@ protected:
         }
     }
 
-    /// Where the story offers options or styles, takes one that no route has taken yet, if there is one.
-    void TakeSomethingNew() {
-        // The style window comes in slowly.
+    /// Where the story offers options or styles, takes what this route took there last, until it comes back to the line
+    /// it quit on; else one that no route has taken yet, or else any.
+    void TakeWhatIsOffered() {
+        // The style window and the options come in slowly.
         for (int frame = 0; frame < kFramesForStyles && IsStyleOffer(Line()) && !CanTap("m_selRightStyleBtn");
              ++frame) {
             Step();
         }
+        for (int frame = 0; frame < kFramesForStyles && IsOffer(Line()) && Options().empty(); ++frame) {
+            // A chat shows its answers once the reader taps where they would type.
+            if (CanTap("m_inputfieldButton")) Game().Tap("m_inputfieldButton");
+            Step();
+        }
+        const auto taken = m_cameBack ? m_routeTaken.end() : m_routeTaken.find(Line());
         if (CanTap("m_selRightStyleBtn") && Sees("commentText")) {
             const auto turn = [&] {
                 Game().Tap("m_selRightStyleBtn");
                 Step(kFramesToTurn);
             };
+            if (taken != m_routeTaken.end()) {
+                for (int turns = 0; turns < kMostStyles && TextOf("commentText") != taken->second; ++turns) turn();
+                EXPECT_EQ(TextOf("commentText"), taken->second) << "The style offer on line " << Line();
+                return;
+            }
             for (int turns = 0; turns < kMostStyles && m_taken.contains(TextOf("commentText")); ++turns) turn();
-            // A first chapter that is left early starts over, and takes whatever it likes then.
+            // Every style has been taken by some route.
             if (!m_taken.insert(TextOf("commentText")).second) {
                 for (auto turns = m_random() % kMostStyles; turns > 0; --turns) turn();
             }
+            m_routeTaken[Line()] = TextOf("commentText");
             return;
         }
         const std::vector<Drive::Seen> tree = Game().Tree();
-        for (const Drive::Seen& option : tree) {
-            if (!option.IsTappable() || (option.object->name != "buyBtn" && option.object->name != "choiceBtn"))
-                continue;
-            if (m_taken.insert(LabelsWithin(tree, option.rect)).second) return Game().TapAt(option.rect.Center());
+        const std::vector<Drive::Seen> options = Options(tree);
+        if (options.empty()) return;
+        const auto labels = [&](const Drive::Seen& option) { return LabelsWithin(tree, option.rect); };
+        if (taken != m_routeTaken.end()) {
+            const auto same = std::ranges::find(options, taken->second, labels);
+            if (same != options.end()) return Game().TapAt(same->rect.Center());
+            ADD_FAILURE() << "Line " << Line() << " no longer offers " << taken->second;
+            return;
         }
+        auto option =
+            std::ranges::find_if(options, [&](const Drive::Seen& seen) { return !m_taken.contains(labels(seen)); });
+        if (option == options.end()) option = options.begin() + m_random() % options.size();
+        m_taken.insert(labels(*option));
+        m_routeTaken[Line()] = labels(*option);
+        Game().TapAt(option->rect.Center());
+    }
+
+    static std::vector<Drive::Seen> Options(const std::vector<Drive::Seen>& tree) {
+        std::vector<Drive::Seen> options;
+        std::ranges::copy_if(tree, std::back_inserter(options), [](const Drive::Seen& seen) {
+            return seen.IsTappable() && (seen.object->name == "buyBtn" || seen.object->name == "choiceBtn");
+        });
+        return options;
+    }
+
+    std::vector<Drive::Seen> Options() { return Options(Game().Tree()); }
+
+    bool IsOffer(int line) {
+        return ToLower(Rows().at(line).value("Actor", "")) == "@choice" && Rows().at(line).value("Line", "") == "shows";
+    }
+
+    bool WaitsHere(int line) {
+        if (m_waits.empty()) m_waits = LinesThatWait(GetParam().script);
+        return m_waits.contains(line);
     }
 
     bool IsStyleOffer(int line) {
@@ -238,8 +292,13 @@ protected:
 
     nlohmann::json m_rows;
     std::set<int> m_quitLines;
+    std::set<int> m_waits;
     /// The labels of the options and styles that a route has taken.
     std::set<std::string> m_taken;
+    /// What the route being read took at the line of each offer, the last time it came there.
+    std::map<int, std::string> m_routeTaken;
+    /// Whether the route has come back to the line it quit on last. A reader who takes the same options again does.
+    bool m_cameBack = true;
 };
 
 constexpr int kMostRoutes = 16;
