@@ -86,7 +86,7 @@ FileSet FigureBaker::Skeleton() try {
         skeleton["animations"][animation.key()] = Animation(animation.key());
     }
     FileSet files;
-    skeleton["pictures"] = RenderPictures(files);
+    RenderPictures(skeleton, files);
     files["skeleton.json"] = skeleton.dump();
     return files;
 } catch (const json::exception& error) {
@@ -199,7 +199,7 @@ std::string FigureBaker::AddPicture(const std::string& piece, const json& slot, 
     return m_pictures.try_emplace(svg, Picture{name, area}).first->second.name;
 }
 
-json FigureBaker::RenderPictures(FileSet& files) const {
+void FigureBaker::RenderPictures(json& skeleton, FileSet& files) const {
     const double zoom = m_rig.at("pixels");
     const std::vector<std::pair<std::string, Picture>> pictures(m_pictures.begin(), m_pictures.end());
     std::vector<TrimmedPicture> rendered(pictures.size());
@@ -207,14 +207,17 @@ json FigureBaker::RenderPictures(FileSet& files) const {
                 [&](std::size_t i) { rendered[i] = m_renderer.RenderTrimmed(pictures[i].first, m_source, zoom); });
 
     json places = json::object();
+    json bands = json::object();
     for (std::size_t i = 0; i < pictures.size(); ++i) {
         const auto& [name, area] = pictures[i].second;
         const TrimmedPicture& picture = rendered[i];
         places[name] = {area[0].get<double>() + picture.x / zoom, area[1].get<double>() + picture.y / zoom,
                         picture.width / zoom, picture.height / zoom};
+        for (const auto& band : picture.bands) bands[name].push_back({band.top, band.bottom, band.left, band.right});
         files[name + ".png"] = picture.png;
     }
-    return places;
+    skeleton["pictures"] = places;
+    skeleton["bands"] = bands;
 }
 
 std::string FigureBaker::Piece(const std::string& slot, const Look& look) const {

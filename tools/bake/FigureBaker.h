@@ -39,7 +39,8 @@ private:
     nlohmann::json Attachments(const nlohmann::json& slot, Look look);
     nlohmann::json Frames(const nlohmann::json& slot, const Look& look);
     std::string AddPicture(const std::string& piece, const nlohmann::json& slot, const Look& look);
-    nlohmann::json RenderPictures(FileSet& files) const;
+    /// Into `skeleton`, the place of each picture in the drawing and the bands that are drawn of it.
+    void RenderPictures(nlohmann::json& skeleton, FileSet& files) const;
 
     /// The id of what the slot shows in that look, or nothing when it stays empty.
     std::string Piece(const std::string& slot, const Look& look) const;

@@ -25,6 +25,9 @@ namespace {
 
 constexpr int kJpegQuality = 90;
 constexpr int kRgbChannels = 3;
+/// The extension of a trimmed picture in the cache, which changes with the way that its bands are found, so that no
+/// checkout reads bands of another kind.
+constexpr std::string_view kTrimmedKind = "bands1";
 
 /// A nameless file in memory that stands in for one of a child process's standard streams.
 class MemoryFile {
@@ -140,12 +143,20 @@ std::string SvgRenderer::RenderFile(const fs::path& file, RenderOptions options)
 }
 
 TrimmedPicture SvgRenderer::RenderTrimmed(std::string_view svg, const fs::path& source, double zoom) const {
-    std::istringstream entry(Cached(svg, zoom, "trimmed", [&] {
+    std::istringstream entry(Cached(svg, zoom, kTrimmedKind, [&] {
         const auto made = TrimmedPicture::Of(RunConverter(svg, source, zoom), source);
-        return fmt::format("{} {} {} {}\n", made.x, made.y, made.width, made.height) + made.png;
+        std::string head = fmt::format("{} {} {} {} {}", made.x, made.y, made.width, made.height, made.bands.size());
+        for (const auto& band : made.bands) {
+            head += fmt::format(" {} {} {} {}", band.top, band.bottom, band.left, band.right);
+        }
+        return head + "\n" + made.png;
     }));
     TrimmedPicture picture;
-    (entry >> picture.x >> picture.y >> picture.width >> picture.height).ignore();
+    std::size_t bands = 0;
+    entry >> picture.x >> picture.y >> picture.width >> picture.height >> bands;
+    picture.bands.resize(bands);
+    for (auto& band : picture.bands) entry >> band.top >> band.bottom >> band.left >> band.right;
+    entry.ignore();
     picture.png = entry.view().substr(entry.tellg());
     return picture;
 }

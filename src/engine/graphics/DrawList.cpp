@@ -5,12 +5,36 @@
 #include <cstring>
 #include <utility>
 
+#include <glm/common.hpp>
+
 namespace Tandrel {
 namespace {
 
 constexpr int kHighestLevel = 3;
+/// The levels at which a picture's bands hold all of it that shows.
+constexpr int kHighestBandedLevel = 1;
+constexpr int kQuadIndices[] = {0, 1, 2, 0, 2, 3};
 /// A little under two texels to a pixel, so that rounding does not keep a picture at exactly half size from halving.
 constexpr float kTexelsWorthHalving = 1.95f;
+
+/// The corners along one edge of a band, from the left. A neighbour's corners that fall on the edge are corners of it
+/// too: two bands then meet along the very same sides of triangles, and no pixel between them is left out.
+struct EdgeColumns {
+    static constexpr int kMost = 4;
+
+    static EdgeColumns Of(const DrawList::Band& band, const DrawList::Band* neighbour) {
+        EdgeColumns edge;
+        edge.columns[edge.count++] = band.left;
+        for (const int column : {neighbour ? neighbour->left : band.left, neighbour ? neighbour->right : band.right}) {
+            if (column > edge.columns[edge.count - 1] && column < band.right) edge.columns[edge.count++] = column;
+        }
+        edge.columns[edge.count++] = band.right;
+        return edge;
+    }
+
+    int columns[kMost] = {};
+    int count = 0;
+};
 
 /// With premultiplied colours, light that is added is simply light that hides nothing.
 Bitmap::Pixel Premultiplied(const Color& color, Blend blend) {
@@ -76,9 +100,14 @@ DrawList::Batch& DrawList::BatchFor(const Texture* texture, int level, bool isOp
 
 void DrawList::Add(const Texture* texture, std::span<const Point> points, std::span<const int> indices, Blend blend) {
     if (points.size() < 3 || state.tint.a <= 0) return;
+    AddAtLevel(texture, texture ? LevelFor(*texture, points) : 0, points, indices, blend);
+}
+
+void DrawList::AddAtLevel(const Texture* texture, int level, std::span<const Point> points,
+                          std::span<const int> indices, Blend blend) {
     const bool isOpaque = blend == Blend::Normal && state.tint.a >= 1 && (!texture || texture->IsOpaque()) &&
                           std::ranges::all_of(points, [](const Point& point) { return point.color.a >= 1; });
-    Batch& batch = BatchFor(texture, texture ? LevelFor(*texture, points) : 0, isOpaque);
+    Batch& batch = BatchFor(texture, level, isOpaque);
 
     // Written through plain pointers into room that is kept from frame to frame: with a check of the capacity at each
     // element, the compiler has to store the vector's end again after every one, and that was most of a still frame.
@@ -106,14 +135,56 @@ void DrawList::Add(const Texture* texture, std::span<const Point> points, std::s
 
 void DrawList::AddQuad(const Texture* texture, const Rect& rect, Color color, const Rect& uv, Blend blend) {
     if (color.a <= 0 || state.transform.Bounds(rect).Intersection(state.clip).IsEmpty()) return;
-    static constexpr int kIndices[] = {0, 1, 2, 0, 2, 3};
     const Vec2 end = rect.End();
     const Vec2 uvEnd = uv.End();
     const Point corners[] = {{rect.origin, color, uv.origin},
                              {{end.x, rect.origin.y}, color, {uvEnd.x, uv.origin.y}},
                              {end, color, uvEnd},
                              {{rect.origin.x, end.y}, color, {uv.origin.x, uvEnd.y}}};
-    Add(texture, corners, kIndices, blend);
+    Add(texture, corners, kQuadIndices, blend);
+}
+
+void DrawList::AddBands(const Texture& texture, const Rect& rect, Color color, std::span<const Band> bands) {
+    if (bands.empty()) return AddQuad(&texture, rect, color);
+    if (color.a <= 0 || state.tint.a <= 0 || state.transform.Bounds(rect).Intersection(state.clip).IsEmpty()) return;
+    const Point whole[] = {{rect.origin, color, {0, 0}}, {{rect.End().x, rect.origin.y}, color, {1, 0}}};
+    const int level = LevelFor(texture, whole);
+    if (level > kHighestBandedLevel) return AddQuad(&texture, rect, color);
+
+    const Vec2 size = texture.Size();
+    const auto corner = [&](int column, int row) {
+        const Vec2 uv = glm::min(Vec2{static_cast<float>(column), static_cast<float>(row)} / size, Vec2{1, 1});
+        return Point{rect.origin + uv * rect.size, color, uv};
+    };
+    for (std::size_t i = 0; i < bands.size(); ++i) {
+        const Band& band = bands[i];
+        const Band* above = i > 0 && bands[i - 1].bottom == band.top ? &bands[i - 1] : nullptr;
+        const Band* below = i + 1 < bands.size() && bands[i + 1].top == band.bottom ? &bands[i + 1] : nullptr;
+        const EdgeColumns top = EdgeColumns::Of(band, above);
+        const EdgeColumns bottom = EdgeColumns::Of(band, below);
+
+        Point points[2 * EdgeColumns::kMost];
+        for (int k = 0; k < top.count; ++k) points[k] = corner(top.columns[k], band.top);
+        for (int k = 0; k < bottom.count; ++k) points[top.count + k] = corner(bottom.columns[k], band.bottom);
+        // Zips the two edges together, so that each piece of an edge is the side of a triangle.
+        int indices[3 * (2 * EdgeColumns::kMost - 2)];
+        int indexCount = 0;
+        const auto addTriangle = [&](int a, int b, int c) {
+            for (const int index : {a, b, c}) indices[indexCount++] = index;
+        };
+        for (int t = 0, b = 0; t + 1 < top.count || b + 1 < bottom.count;) {
+            const int lower = top.count + b;
+            if (b + 1 == bottom.count || (t + 1 < top.count && top.columns[t + 1] <= bottom.columns[b + 1])) {
+                addTriangle(t, t + 1, lower);
+                ++t;
+            } else {
+                addTriangle(t, lower, lower + 1);
+                ++b;
+            }
+        }
+        AddAtLevel(&texture, level, {points, std::size_t(top.count + bottom.count)}, {indices, std::size_t(indexCount)},
+                   Blend::Normal);
+    }
 }
 
 bool DrawList::DrawsTheSameAs(const DrawList& other) const {

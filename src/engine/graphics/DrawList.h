@@ -55,6 +55,16 @@ public:
         bool operator==(const Batch&) const = default;
     };
 
+    /// Rows `top` to `bottom` and columns `left` to `right` of a picture, in its pixels, ends excluded.
+    struct Band {
+        int top = 0;
+        int bottom = 0;
+        int left = 0;
+        int right = 0;
+
+        bool operator==(const Band&) const = default;
+    };
+
     /// Applies to whatever is added next.
     struct State {
         Affine transform;
@@ -75,6 +85,11 @@ public:
     void AddQuad(const Texture* texture, const Rect& rect, Color color, const Rect& uv = {{0, 0}, {1, 1}},
                  Blend blend = Blend::Normal);
 
+    /// Draws the picture as `AddQuad` does, but only its bands, which hold every pixel of it that shows with a margin
+    /// for smoothing that suffices while it is drawn whole or halved once. Drawn smaller, or without bands, the whole
+    /// picture is.
+    void AddBands(const Texture& texture, const Rect& rect, Color color, std::span<const Band> bands);
+
     Vec2 ScreenSize() const { return m_screenSize; }
     /// Pixels to a unit of `state.transform`.
     float Scale() const;
@@ -87,6 +102,8 @@ public:
 
 private:
     int LevelFor(const Texture& texture, std::span<const Point> points) const;
+    void AddAtLevel(const Texture* texture, int level, std::span<const Point> points, std::span<const int> indices,
+                    Blend blend);
     Batch& BatchFor(const Texture* texture, int level, bool isOpaque);
 
     Vec2 m_screenSize{};

@@ -32,7 +32,7 @@ void SkeletonAnimation::Draw(DrawList& list) {
         const Sprite* sprite = SpriteOf(piece);
         if (!sprite) continue;
         list.state.transform = objectToScreen * piece.transform;
-        list.AddQuad(sprite, piece.picture->place, color.WithAlpha(piece.alpha));
+        list.AddBands(*sprite, piece.picture->place, color.WithAlpha(piece.alpha), piece.picture->bands);
     }
 }
 

@@ -79,23 +79,36 @@ SkeletonData::Slot ReadSlot(const json& file, const SkeletonData& data) {
             .keepsAttachment = file.value("keep", false)};
 }
 
-SkeletonData::Attachment ReadAttachment(const json& frames, const json& pictures, std::string_view folder) {
-    SkeletonData::Attachment attachment;
-    for (const auto& [frame, picture] : Entries(frames)) {
-        const std::string name = picture;
-        Require(name.find('/') == std::string::npos, "a picture lies outside the skeleton's folder");
-        const json& place = pictures.at(name);
-        attachment[frame] = {fmt::format("{}/{}", folder, name), {Point(place), Point(place, 2)}};
+DrawList::Band ReadBand(const json& file) {
+    const auto whole = [&](std::size_t index) { return static_cast<int>(Number(file.at(index))); };
+    const DrawList::Band band{whole(0), whole(1), whole(2), whole(3)};
+    Require(band.top >= 0 && band.left >= 0 && band.top < band.bottom && band.left < band.right, "a band is empty");
+    return band;
+}
+
+/// `file` is the whole skeleton.json.
+SkeletonData::Picture ReadPicture(const json& file, const std::string& name, std::string_view folder) {
+    Require(name.find('/') == std::string::npos, "a picture lies outside the skeleton's folder");
+    const json& place = file.at("pictures").at(name);
+    SkeletonData::Picture picture{fmt::format("{}/{}", folder, name), {Point(place), Point(place, 2)}};
+    if (file.contains("bands") && file["bands"].contains(name)) {
+        for (const json& band : file["bands"][name]) picture.bands.push_back(ReadBand(band));
     }
+    return picture;
+}
+
+SkeletonData::Attachment ReadAttachment(const json& frames, const json& file, std::string_view folder) {
+    SkeletonData::Attachment attachment;
+    for (const auto& [frame, picture] : Entries(frames)) attachment[frame] = ReadPicture(file, picture, folder);
     return attachment;
 }
 
-SkeletonData::Skin ReadSkin(const json& file, const json& pictures, std::string_view folder, const SkeletonData& data) {
+SkeletonData::Skin ReadSkin(const json& skinFile, const json& file, std::string_view folder, const SkeletonData& data) {
     SkeletonData::Skin skin;
     skin.slots.resize(data.slots.size());
-    for (const auto& [slotName, attachments] : Entries(file)) {
+    for (const auto& [slotName, attachments] : Entries(skinFile)) {
         auto& slot = skin.slots[IndexOf(data.slots, slotName)];
-        for (const auto& [name, frames] : Entries(attachments)) slot[name] = ReadAttachment(frames, pictures, folder);
+        for (const auto& [name, frames] : Entries(attachments)) slot[name] = ReadAttachment(frames, file, folder);
     }
     return skin;
 }
@@ -138,7 +151,7 @@ SkeletonData Read(const json& file, std::string_view folder) {
     for (const json& bone : file.at("bones")) data.bones.push_back(ReadBone(bone, data));
     for (const json& slot : file.at("slots")) data.slots.push_back(ReadSlot(slot, data));
     for (const auto& [name, skin] : Entries(file.at("skins"))) {
-        data.skins[name] = ReadSkin(skin, file.at("pictures"), folder, data);
+        data.skins[name] = ReadSkin(skin, file, folder, data);
     }
     for (const auto& [name, animation] : EntriesOrNone(file, "animations")) {
         data.animations[name] = ReadAnimation(name, animation, data);

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/graphics/DrawList.h"
 #include "engine/graphics/skeleton/PoseAnimation.h"
 #include "engine/io/AssetSource.h"
 #include "engine/runtime/Math.h"
@@ -38,6 +39,8 @@ struct SkeletonData {
         /// In the source, without extension.
         std::string path;
         Rect place;
+        /// What is drawn of it; empty when that is all of it.
+        std::vector<DrawList::Band> bands;
     };
 
     /// Its pictures by frame name. One without any is valid and shows nothing.

@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 #include "engine/graphics/DrawList.h"
 #include "engine/graphics/skeleton/SkeletonAnimation.h"
@@ -72,7 +74,51 @@ TEST_F(SkeletonAnimationTest, AMissingPictureIsReportedOnceAndTheRestShows) {
     EXPECT_THAT(m_log, Each(StartsWith("The skeleton's picture Fallback/Player/mouth_up")));
 }
 
+/// The same figure with each of its pictures drawn whole, and how many of them had bands.
+std::pair<SkeletonDataPtr, int> WithoutBands(const SkeletonData& data) {
+    auto whole = std::make_shared<SkeletonData>(data);
+    int banded = 0;
+    for (auto& [skinName, skin] : whole->skins) {
+        for (auto& slot : skin.slots) {
+            for (auto& [name, attachment] : slot) {
+                for (auto& [frame, picture] : attachment) banded += !std::exchange(picture.bands, {}).empty();
+            }
+        }
+    }
+    return {whole, banded};
+}
+
 using SkeletonPictureTest = GameTest;
+
+TEST_F(SkeletonPictureTest, AFigureDrawnInBandsLooksAsDrawnWhole) {
+    const auto banded = SkeletonData::Load(Resources::Source(), "Fallback/Player");
+    const auto [whole, bandedPictures] = WithoutBands(*banded);
+    ASSERT_GT(bandedPictures, 10);
+    const auto figure = ShowHeroine(Resources::Source());
+    // Whole, halved once, where bands are drawn, and smaller, where they are not.
+    for (const float scale : {1.f, 0.7f, 0.4f, 0.2f}) {
+        SCOPED_TRACE(scale);
+        figure->Owner().scale = Vec2(scale);
+        const auto shoot = [&](const SkeletonDataPtr& data) {
+            figure->Initialize(data);
+            figure->Advance(1.3f);
+            return Game().Shot();
+        };
+        const Bitmap inBands = shoot(banded);
+        const Bitmap drawnWhole = shoot(whole);
+        int shown = 0;
+        int different = 0;
+        for (std::size_t i = 0; i < inBands.pixels.size(); ++i) {
+            const auto& [r, g, b, a] = inBands.pixels[i];
+            const auto& expected = drawnWhole.pixels[i];
+            shown += r > 0 || g > 0 || b > 0;
+            different += std::max({std::abs(r - expected.r), std::abs(g - expected.g), std::abs(b - expected.b),
+                                   std::abs(a - expected.a)}) > 2;
+        }
+        EXPECT_GT(shown, 1000);
+        EXPECT_EQ(different, 0);
+    }
+}
 
 TEST_F(SkeletonPictureTest, AFadedFigureDoesNotShowItsHiddenPieces) {
     const auto figure = ShowHeroine(Resources::Source());
