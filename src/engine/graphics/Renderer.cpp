@@ -18,6 +18,7 @@ constexpr int kMostPixelsStoredInFrame = 500'000;
 /// What textures that are not on the screen may hold on to, so that scrolling back does not decode them again.
 constexpr std::size_t kIdleTextureBytes = 12 << 20;
 constexpr long kSpareTextureFrames = 120;
+constexpr int kGroupLayerStep = 128;
 
 static_assert(sizeof(DrawList::Vertex) == sizeof(SDL_Vertex));
 
@@ -156,14 +157,15 @@ bool Renderer::DrawBatch(const DrawList& list, const DrawList::Batch& batch, boo
 void Renderer::DrawFadedGroup(const DrawList& list, std::span<const DrawList::Batch> batches,
                               const SDL_Rect& viewport) {
     SDL_Renderer* renderer = m_renderer.get();
-    if (!m_groupLayer || m_groupLayerSize != list.ScreenSize()) {
-        m_groupLayerSize = list.ScreenSize();
-        m_groupLayer = Counted(
-            SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, viewport.w, viewport.h));
-    }
-    SDL_Texture* layer = m_groupLayer.get();
+    const SDL_Rect covered = WholePixels(BoundsOf(list, batches).Intersection({{}, list.ScreenSize()}));
+    if (SDL_RectEmpty(&covered)) return;
+    SDL_Texture* layer = GroupLayer(covered.w, covered.h);
     SDL_Texture* target = SDL_GetRenderTarget(renderer);
     SDL_SetRenderTarget(renderer, layer);
+    // The layer holds only what the group covers, which is all that is cleared and copied: a whole screen's worth
+    // costs a software renderer as much as a figure.
+    const SDL_Rect shifted{-covered.x, -covered.y, viewport.w, viewport.h};
+    SDL_RenderSetViewport(renderer, &shifted);
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, SDL_ALPHA_TRANSPARENT);
     SDL_RenderClear(renderer);
     for (const DrawList::Batch& batch : batches) DrawBatch(list, batch, true);
@@ -175,8 +177,22 @@ void Renderer::DrawFadedGroup(const DrawList& list, std::span<const DrawList::Ba
     SDL_SetTextureColorMod(layer, alpha, alpha, alpha);
     SDL_SetTextureAlphaMod(layer, alpha);
     SDL_SetTextureBlendMode(layer, BlendModeOf({}));
-    const SDL_Rect covered = WholePixels(BoundsOf(list, batches).Intersection({{}, list.ScreenSize()}));
-    SDL_RenderCopy(renderer, layer, &covered, &covered);
+    const SDL_Rect drawn{0, 0, covered.w, covered.h};
+    SDL_RenderCopy(renderer, layer, &drawn, &covered);
+}
+
+SDL_Texture* Renderer::GroupLayer(int width, int height) {
+    SDL_Point size{};
+    if (m_groupLayer) SDL_QueryTexture(m_groupLayer.get(), nullptr, nullptr, &size.x, &size.y);
+    if (size.x < width || size.y < height) {
+        // It grows in steps, so that a figure that moves about does not make a new one in each frame.
+        const auto rounded = [](int pixels) {
+            return (pixels + kGroupLayerStep - 1) / kGroupLayerStep * kGroupLayerStep;
+        };
+        m_groupLayer = Counted(SDL_CreateTexture(m_renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
+                                                 rounded(std::max(width, size.x)), rounded(std::max(height, size.y))));
+    }
+    return m_groupLayer.get();
 }
 
 Renderer::Upload& Renderer::UploadOf(const DrawList::Batch& batch, bool isDecodedAside) {

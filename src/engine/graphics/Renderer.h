@@ -58,6 +58,8 @@ private:
     bool DrawBatches(const DrawList& list, Vec2 offset, bool waitsForPictures);
     bool DrawBatch(const DrawList& list, const DrawList::Batch& batch, bool waitsForPictures);
     void DrawFadedGroup(const DrawList& list, std::span<const DrawList::Batch> batches, const SDL_Rect& viewport);
+    /// A target at least that large, for a faded group to be drawn into.
+    SDL_Texture* GroupLayer(int width, int height);
     Upload& UploadFor(const DrawList::Batch& batch, bool waitsForPictures);
     /// Starts decoding the batch's picture unless it is under way or done.
     Upload& UploadOf(const DrawList::Batch& batch, bool isDecodedAside);
@@ -76,7 +78,6 @@ private:
     /// frame.
     Upload m_spare;
     std::unique_ptr<SDL_Texture, Deleter> m_groupLayer;
-    Vec2 m_groupLayerSize{};
     long m_frame = 0;
 };
 
