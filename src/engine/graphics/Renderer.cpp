@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <vector>
 
 #include <SDL.h>
+#include <glm/common.hpp>
 
 #include "engine/runtime/Log.h"
 
@@ -19,6 +21,7 @@ constexpr int kMostPixelsStoredInFrame = 500'000;
 constexpr std::size_t kIdleTextureBytes = 12 << 20;
 constexpr long kSpareTextureFrames = 120;
 constexpr int kGroupLayerStep = 128;
+constexpr int kGroupRowHeight = 32;
 
 static_assert(sizeof(DrawList::Vertex) == sizeof(SDL_Vertex));
 
@@ -49,6 +52,41 @@ Rect BoundsOf(const DrawList& list, std::span<const DrawList::Batch> batches) {
         bounds = bounds.Union(Rect{list.Vertices()[i].position}.Expanded({1, 1}));
     }
     return bounds;
+}
+
+/// Rows of the screen within `covered`, each cut to the columns that the group's triangles may touch in it: a figure
+/// is much narrower at its head and feet than at its arms.
+std::vector<SDL_Rect> CoveredRows(const DrawList& list, std::span<const DrawList::Batch> batches,
+                                  const SDL_Rect& covered) {
+    const int rowCount = (covered.h + kGroupRowHeight - 1) / kGroupRowHeight;
+    std::vector<std::pair<float, float>> columns(rowCount, {float(covered.x + covered.w), float(covered.x)});
+    const auto row = [&](float y) {
+        return std::clamp(static_cast<int>(std::floor((y - float(covered.y)) / kGroupRowHeight)), 0, rowCount - 1);
+    };
+    for (const DrawList::Batch& batch : batches) {
+        const DrawList::Vertex* vertices = &list.Vertices()[batch.firstVertex];
+        const int* indices = &list.Indices()[batch.firstIndex];
+        for (int i = 0; i + 2 < batch.indexCount; i += 3) {
+            Vec2 low = vertices[indices[i]].position;
+            Vec2 high = low;
+            for (const int corner : {indices[i + 1], indices[i + 2]}) {
+                low = glm::min(low, vertices[corner].position);
+                high = glm::max(high, vertices[corner].position);
+            }
+            for (int at = row(low.y - 1); at <= row(high.y + 1); ++at) {
+                columns[at] = {std::min(columns[at].first, low.x - 1), std::max(columns[at].second, high.x + 1)};
+            }
+        }
+    }
+    std::vector<SDL_Rect> rows;
+    for (int at = 0; at < rowCount; ++at) {
+        const int left = std::max(static_cast<int>(std::floor(columns[at].first)), covered.x);
+        const int right = std::min(static_cast<int>(std::ceil(columns[at].second)), covered.x + covered.w);
+        const int top = covered.y + at * kGroupRowHeight;
+        if (left < right)
+            rows.push_back({left, top, right - left, std::min(kGroupRowHeight, covered.y + covered.h - top)});
+    }
+    return rows;
 }
 
 Bitmap PixelsAt(const Texture& texture, int level) {
@@ -162,23 +200,40 @@ void Renderer::DrawFadedGroup(const DrawList& list, std::span<const DrawList::Ba
     SDL_Texture* layer = GroupLayer(covered.w, covered.h);
     SDL_Texture* target = SDL_GetRenderTarget(renderer);
     SDL_SetRenderTarget(renderer, layer);
-    // The layer holds only what the group covers, which is all that is cleared and copied: a whole screen's worth
-    // costs a software renderer as much as a figure.
+    // The layer holds only the rows that the group covers, which are all that is cleared and copied: a whole screen's
+    // worth costs a software renderer as much as a figure.
     const SDL_Rect shifted{-covered.x, -covered.y, viewport.w, viewport.h};
     SDL_RenderSetViewport(renderer, &shifted);
+    const std::vector<SDL_Rect> rows = CoveredRows(list, batches, covered);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, SDL_ALPHA_TRANSPARENT);
-    SDL_RenderClear(renderer);
+    SDL_RenderFillRects(renderer, rows.data(), static_cast<int>(rows.size()));
     for (const DrawList::Batch& batch : batches) DrawBatch(list, batch, true);
     SDL_SetRenderTarget(renderer, target);
     SDL_RenderSetViewport(renderer, &viewport);
     SDL_RenderSetClipRect(renderer, nullptr);
 
     const auto alpha = static_cast<Uint8>(std::lround(batches.front().group.alpha * SDL_ALPHA_OPAQUE));
-    SDL_SetTextureColorMod(layer, alpha, alpha, alpha);
-    SDL_SetTextureAlphaMod(layer, alpha);
+    SDL_Point size{};
+    SDL_QueryTexture(layer, nullptr, nullptr, &size.x, &size.y);
+    std::vector<SDL_Vertex> corners;
+    std::vector<int> indices;
+    for (const SDL_Rect& row : rows) {
+        const auto corner = [&](int x, int y) {
+            const SDL_FPoint uv{float(x - covered.x) / float(size.x), float(y - covered.y) / float(size.y)};
+            corners.push_back({{float(x), float(y)}, {alpha, alpha, alpha, alpha}, uv});
+        };
+        const int first = static_cast<int>(corners.size());
+        corner(row.x, row.y);
+        corner(row.x + row.w, row.y);
+        corner(row.x + row.w, row.y + row.h);
+        corner(row.x, row.y + row.h);
+        indices.insert(indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+    }
     SDL_SetTextureBlendMode(layer, BlendModeOf({}));
-    const SDL_Rect drawn{0, 0, covered.w, covered.h};
-    SDL_RenderCopy(renderer, layer, &drawn, &covered);
+    SDL_SetRenderDrawBlendMode(renderer, BlendModeOf({}));
+    SDL_RenderGeometry(renderer, layer, corners.data(), static_cast<int>(corners.size()), indices.data(),
+                       static_cast<int>(indices.size()));
 }
 
 SDL_Texture* Renderer::GroupLayer(int width, int height) {
