@@ -6,11 +6,13 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json_fwd.hpp>
 
 #include "engine/graphics/Bitmap.h"
+#include "engine/graphics/DrawList.h"
 #include "engine/runtime/Log.h"
 #include "engine/runtime/Object.h"
 
@@ -41,6 +43,12 @@ struct Seen {
     Rect rect;
 };
 
+/// Of the frames that were checked, those that noted a change and those that drew something new.
+struct FrameCounts {
+    int noted = 0;
+    int changed = 0;
+};
+
 struct LogLine {
     Log::Level level;
     std::string text;
@@ -59,6 +67,9 @@ public:
         std::uint32_t seed = 1;
         Vec2 size{1080, 1920};
         bool isDebug = false;
+        /// Gathers the picture after every frame, and throws from `Step` when one that noted no change drew something
+        /// else than the frame before: the game's window would have kept showing the old picture.
+        bool checksStillFrames = false;
     };
 
     explicit Driver(const Options& options);
@@ -83,6 +94,8 @@ public:
     bool Present();
     /// What was logged since the last time.
     std::vector<LogLine> TakeLog();
+    /// Since the last time; only while still frames are checked.
+    FrameCounts TakeFrameCounts() { return std::exchange(m_frameCounts, {}); }
     /// What went to outside services since the last time, each as `{service, name, data}`.
     std::vector<nlohmann::json> TakeEvents();
 
@@ -96,12 +109,18 @@ public:
 
 private:
     Window& UnseenWindow();
+    void CheckStillFrame();
 
     std::vector<LogLine> m_log;
     std::vector<nlohmann::json> m_events;
     std::unique_ptr<Server::LocalServer> m_server;
     std::unique_ptr<Window> m_window;
     std::unique_ptr<Launch::Game> m_game;
+    bool m_checksStillFrames = false;
+    FrameCounts m_frameCounts;
+    /// The pictures of the last frame and of this one.
+    DrawList m_lastPicture;
+    DrawList m_picture;
 };
 
 }  // namespace Tandrel::Drive

@@ -70,7 +70,6 @@ DrawList::Batch& DrawList::BatchFor(const Texture* texture, int level, bool isOp
                              .firstVertex = static_cast<int>(m_vertexCount),
                              .firstIndex = static_cast<int>(m_indexCount)});
     }
-    if (texture) m_batches.back().revision = texture->Revision();
     return m_batches.back();
 }
 
@@ -114,6 +113,12 @@ void DrawList::AddQuad(const Texture* texture, const Rect& rect, Color color, co
                              {end, color, uvEnd},
                              {{rect.origin.x, end.y}, color, {uv.origin.x, uvEnd.y}}};
     Add(texture, corners, kIndices, blend);
+}
+
+void DrawList::RecordRevisions() {
+    for (Batch& batch : m_batches) {
+        if (batch.texture) batch.revision = batch.texture->Revision();
+    }
 }
 
 bool DrawList::DrawsTheSameAs(const DrawList& other) const {
