@@ -9,7 +9,6 @@
 #include "engine/graphics/DrawList.h"
 #include "engine/graphics/Drawable.h"
 #include "engine/io/HttpClient.h"
-#include "engine/runtime/Changes.h"
 #include "engine/runtime/Clock.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Input.h"
@@ -74,7 +73,7 @@ Driver::Driver(const Options& options) {
                         .seed = options.seed});
     Application::SetScreenSize(options.size);
     Clock::SetNow(Clock::Now());
-    m_checksStillFrames = options.checksStillFrames;
+    if (options.checksStillFrames) m_stillFrames.emplace();
     Log::Listen([this](Log::Level level, std::string_view text) { m_log.push_back({level, std::string(text)}); });
     Platform::Outbox::Listen([this](const nlohmann::json& event) { m_events.push_back(event); });
 }
@@ -86,19 +85,8 @@ void Driver::Step(int frames) {
     for (int i = 0; i < frames; ++i) {
         HttpClient::Current().Wait(kTimeForRequests);
         aroundFrame ? aroundFrame(runFrame) : runFrame();
-        if (m_checksStillFrames) CheckStillFrame();
+        if (m_stillFrames) m_stillFrames->Check();
     }
-}
-
-void Driver::CheckStillFrame() {
-    const bool isNoted = Changes::Take();
-    Drawable::DrawAll(m_picture);
-    std::swap(m_picture, m_lastPicture);
-    const bool isChanged = !m_picture.DrawsTheSameAs(m_lastPicture);
-    m_frameCounts.noted += isNoted;
-    m_frameCounts.changed += isChanged;
-    if (isNoted || !isChanged) return;
-    throw std::logic_error(fmt::format("Frame {} drew something new, but nothing noted a change", Clock::Frame()));
 }
 
 void Driver::Tap(std::string_view target) {

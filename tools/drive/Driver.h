@@ -6,13 +6,12 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "drive/StillFrames.h"
 #include "engine/graphics/Bitmap.h"
-#include "engine/graphics/DrawList.h"
 #include "engine/runtime/Log.h"
 #include "engine/runtime/Object.h"
 
@@ -41,12 +40,6 @@ struct Seen {
     Ref<Object> object;
     /// In window pixels.
     Rect rect;
-};
-
-/// Of the frames that were checked, those that noted a change and those that drew something new.
-struct FrameCounts {
-    int noted = 0;
-    int changed = 0;
 };
 
 struct LogLine {
@@ -95,7 +88,7 @@ public:
     /// What was logged since the last time.
     std::vector<LogLine> TakeLog();
     /// Since the last time; only while still frames are checked.
-    FrameCounts TakeFrameCounts() { return std::exchange(m_frameCounts, {}); }
+    FrameCounts TakeFrameCounts() { return m_stillFrames ? m_stillFrames->TakeCounts() : FrameCounts{}; }
     /// What went to outside services since the last time, each as `{service, name, data}`.
     std::vector<nlohmann::json> TakeEvents();
 
@@ -109,18 +102,13 @@ public:
 
 private:
     Window& UnseenWindow();
-    void CheckStillFrame();
 
     std::vector<LogLine> m_log;
     std::vector<nlohmann::json> m_events;
     std::unique_ptr<Server::LocalServer> m_server;
     std::unique_ptr<Window> m_window;
     std::unique_ptr<Launch::Game> m_game;
-    bool m_checksStillFrames = false;
-    FrameCounts m_frameCounts;
-    /// The pictures of the last frame and of this one.
-    DrawList m_lastPicture;
-    DrawList m_picture;
+    std::optional<StillFrames> m_stillFrames;
 };
 
 }  // namespace Tandrel::Drive
