@@ -10,6 +10,7 @@
 #include "engine/io/HttpClient.h"
 #include "engine/io/Preferences.h"
 #include "engine/io/Resources.h"
+#include "engine/runtime/Changes.h"
 #include "engine/runtime/Clock.h"
 #include "engine/runtime/Log.h"
 #include "engine/runtime/Random.h"
@@ -70,6 +71,7 @@ void Engine::RunFrame(double seconds) {
 
 void Engine::SetPaused(bool isPaused) {
     if (std::exchange(m_isPaused, isPaused) == isPaused) return;
+    Changes::Note();
     World::Broadcast(isPaused ? &Component::OnPause : &Component::OnResume);
     Preferences::Save();
 }

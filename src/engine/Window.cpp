@@ -17,6 +17,7 @@
 #include "engine/graphics/Renderer.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/io/Resources.h"
+#include "engine/runtime/Changes.h"
 #include "engine/runtime/Log.h"
 #include "engine/ui/Input.h"
 
@@ -113,8 +114,11 @@ void Window::RunFor(Engine& engine, double seconds) {
         const auto now = SteadyClock::now();
         engine.RunFrame(std::chrono::duration<double>(now - std::exchange(frameStart, now)).count());
 
-        Drawable::DrawAll(list);
-        Show(list);
+        // A frame in which nothing ran that could change the scene draws what the last one drew.
+        if (Changes::Take() || m_needsDrawing) {
+            Drawable::DrawAll(list);
+            Show(list);
+        }
 
         due = std::max(due + kShortestFrame, SteadyClock::now());
         std::this_thread::sleep_until(due);

@@ -171,6 +171,33 @@ TEST_F(HomeScreenTest, AVerticalSwipeOnTheCarouselOrAShelfScrollsThePage) {
     }
 }
 
+// The driver checks every frame: one that noted no change must draw what the frame before drew.
+TEST_F(HomeScreenTest, WhatChangesOfItselfIsDrawnAndAHomeAtRestNotesNothing) {
+    GoHome();
+    StepSeconds(3);
+    Game().TakeFrameCounts();
+    StepSeconds(2);
+    EXPECT_EQ(Game().TakeFrameCounts().noted, 0) << "A home screen at rest is left as it is";
+
+    Game().Drag({540, 1500}, {540, 700});
+    Game().TakeFrameCounts();
+    StepSeconds(2);
+    EXPECT_GT(Game().TakeFrameCounts().changed, 10) << "The page glides on after the finger and settles";
+    StepSeconds(1);
+    EXPECT_EQ(Game().TakeFrameCounts().noted, 0);
+
+    Swipe({540, 340}, {-300, 0});
+    Game().TakeFrameCounts();
+    OpenBook(kWaltz);
+    StepSeconds(1);
+    EXPECT_GT(Game().TakeFrameCounts().changed, 5) << "The details come up";
+    Tap("closeDetailsBtn");
+    StepSeconds(2);
+    Game().TakeFrameCounts();
+    StepSeconds(1);
+    EXPECT_EQ(Game().TakeFrameCounts().noted, 0);
+}
+
 TEST_F(HomeScreenTest, TheCarouselTurnsOnePageAtATime) {
     GoHome();
     const auto page = [] { return InHub("listTransform").position.x / -1008; };

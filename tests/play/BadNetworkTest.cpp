@@ -13,8 +13,8 @@ namespace {
 
 /// The game on the journey's phone. Replies arrive by the next frame, however busy the machine is.
 Journey::Game Launch(const Journey& journey) {
-    const auto driver = std::make_shared<Drive::Driver>(
-        Drive::Driver::Options{.dataFolder = journey.phone.Path(), .server = journey.server.Url()});
+    const auto driver = std::make_shared<Drive::Driver>(Drive::Driver::Options{
+        .dataFolder = journey.phone.Path(), .server = journey.server.Url(), .checksStillFrames = true});
     driver->aroundFrame = [](const auto& runFrame) {
         HttpClient::Current().Wait(std::chrono::seconds(30));
         runFrame();

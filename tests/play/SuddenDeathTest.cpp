@@ -84,7 +84,8 @@ TEST_P(SuddenDeathTest, TheNextLaunchFindsWholeFilesAndTheSamePlayer) {
         // Chance seldom picks the middle of a write.
         Files::WriteWhole(std::filesystem::path(journey.phone.Path()) / "bundles/cut.bundle.partial", "half");
 
-        Drive::Driver driver({.dataFolder = journey.phone.Path(), .server = journey.server.Url()});
+        Drive::Driver driver(
+            {.dataFolder = journey.phone.Path(), .server = journey.server.Url(), .checksStillFrames = true});
         const Journey::Game game = [&](const std::string& command) { return Drive::Execute(driver, command); };
         ExpectOnlyWholeFiles(journey);
         const bool isPastFirstRun = Preferences::HasKey(App::Keys::kIsFirstPlay);

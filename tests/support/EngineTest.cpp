@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/runtime/Changes.h"
 #include "engine/runtime/Log.h"
 #include "engine/runtime/Strings.h"
 #include "engine/runtime/Template.h"
@@ -16,6 +17,7 @@ constexpr double kFramesPerSecond = 60;
 
 void EngineTest::Start() {
     m_engine.emplace(Engine::Options{.application = {.dataFolder = m_dataFolder.Path()}});
+    m_stillFrames.emplace();
     Log::Listen([this](Log::Level, std::string_view text) { m_log.emplace_back(text); });
 }
 
@@ -25,7 +27,12 @@ void EngineTest::Restart() {
 }
 
 void EngineTest::Step(int frames) {
-    for (int i = 0; i < frames; ++i) m_engine->RunFrame(1 / kFramesPerSecond);
+    // What the test did since its last step stands for game code, which would have run in a frame.
+    Changes::Note();
+    for (int i = 0; i < frames; ++i) {
+        m_engine->RunFrame(1 / kFramesPerSecond);
+        m_stillFrames->Check();
+    }
 }
 
 void EngineTest::StepSeconds(double seconds) {

@@ -6,6 +6,7 @@
 
 #include <gmock/gmock.h>
 
+#include "drive/StillFrames.h"
 #include "engine/Engine.h"
 #include "engine/runtime/Object.h"
 #include "support/TemporaryFolder.h"
@@ -18,7 +19,10 @@ protected:
     EngineTest() { Start(); }
 
     void Start();
-    void Quit() { m_engine.reset(); }
+    void Quit() {
+        m_stillFrames.reset();
+        m_engine.reset();
+    }
     void Restart();
 
     void Step(int frames = 1);
@@ -37,6 +41,7 @@ protected:
     TemporaryFolder m_dataFolder;
     std::vector<std::string> m_log;
     std::optional<Engine> m_engine;
+    std::optional<Drive::StillFrames> m_stillFrames;
 };
 
 }  // namespace Tandrel

@@ -26,6 +26,7 @@ int FramesIn(double seconds) {
 
 GameTest::GameTest(Drive::Driver::Options options) : m_options(std::move(options)) {
     m_options.dataFolder = m_dataFolder.Path();
+    m_options.checksStillFrames = true;
     m_driver.emplace(m_options);
 }
 

@@ -73,6 +73,7 @@ Driver::Driver(const Options& options) {
                         .seed = options.seed});
     Application::SetScreenSize(options.size);
     Clock::SetNow(Clock::Now());
+    if (options.checksStillFrames) m_stillFrames.emplace();
     Log::Listen([this](Log::Level level, std::string_view text) { m_log.push_back({level, std::string(text)}); });
     Platform::Outbox::Listen([this](const nlohmann::json& event) { m_events.push_back(event); });
 }
@@ -84,6 +85,7 @@ void Driver::Step(int frames) {
     for (int i = 0; i < frames; ++i) {
         HttpClient::Current().Wait(kTimeForRequests);
         aroundFrame ? aroundFrame(runFrame) : runFrame();
+        if (m_stillFrames) m_stillFrames->Check();
     }
 }
 

@@ -10,6 +10,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "drive/StillFrames.h"
 #include "engine/graphics/Bitmap.h"
 #include "engine/runtime/Log.h"
 #include "engine/runtime/Object.h"
@@ -59,6 +60,9 @@ public:
         std::uint32_t seed = 1;
         Vec2 size{1080, 1920};
         bool isDebug = false;
+        /// Gathers the picture after every frame, and throws from `Step` when one that noted no change drew something
+        /// else than the frame before: the game's window would have kept showing the old picture.
+        bool checksStillFrames = false;
     };
 
     explicit Driver(const Options& options);
@@ -83,6 +87,8 @@ public:
     bool Present();
     /// What was logged since the last time.
     std::vector<LogLine> TakeLog();
+    /// Since the last time; only while still frames are checked.
+    FrameCounts TakeFrameCounts() { return m_stillFrames ? m_stillFrames->TakeCounts() : FrameCounts{}; }
     /// What went to outside services since the last time, each as `{service, name, data}`.
     std::vector<nlohmann::json> TakeEvents();
 
@@ -102,6 +108,7 @@ private:
     std::unique_ptr<Server::LocalServer> m_server;
     std::unique_ptr<Window> m_window;
     std::unique_ptr<Launch::Game> m_game;
+    std::optional<StillFrames> m_stillFrames;
 };
 
 }  // namespace Tandrel::Drive

@@ -4,6 +4,7 @@
 #include "engine/graphics/ParticleSystem.h"
 #include "engine/graphics/Trail.h"
 #include "engine/runtime/Binder.h"
+#include "engine/runtime/Changes.h"
 #include "engine/ui/Input.h"
 
 namespace Tandrel::App {
@@ -25,6 +26,7 @@ void TouchEffectManager::OnCreate() {
 void TouchEffectManager::OnUpdate() {
     const auto touch = Input::CurrentTouch();
     if (!touch) return;
+    Changes::Note();
     const Vec2 effectPos = m_rendererCamera->ScreenToWorld(touch->position);
     switch (touch->phase) {
         case Input::TouchPhase::Began: return Begin(effectPos);

@@ -16,7 +16,8 @@ class TouchEffectManager : public Component {
 public:
     void BindFields(Binder& binder) override;
     void OnCreate() override;
-    void OnUpdate() override;
+    void OnUpdate() final;
+    bool ReportsChanges() const final { return true; }
 
 private:
     void Begin(Vec2 effectPos);

@@ -6,6 +6,7 @@
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Tinted.h"
 #include "engine/runtime/Binder.h"
+#include "engine/runtime/Changes.h"
 #include "engine/runtime/Clock.h"
 #include "engine/runtime/Log.h"
 
@@ -103,8 +104,11 @@ void Animator::OnUpdate() {
     const auto* state = m_controller ? m_controller->Find(m_stateName) : nullptr;
     if (!state) return;
     m_time += Clock::DeltaTime();
+    // A clip at rest holds its last pose, which needs no drawing anew.
+    if (m_isAtRest && state->next.empty()) return;
+    Changes::Note();
     if (!m_isAtRest) return Pose();
-    if (!state->next.empty()) Play(state->next);
+    Play(state->next);
 }
 
 void Animator::Pose() {

@@ -15,7 +15,8 @@ public:
     void BindFields(Binder& binder) override;
     void ListOperations(Operations& operations) override;
     void OnShow() override;
-    void OnUpdate() override;
+    void OnUpdate() final;
+    bool ReportsChanges() const final { return true; }
     void OnHide() override { m_stateName.clear(); }
 
     /// Each of these logs a warning for a name that the controller lacks.

@@ -94,7 +94,6 @@ DrawList::Batch& DrawList::BatchFor(const Texture* texture, int level, bool isOp
                              .firstVertex = static_cast<int>(m_vertexCount),
                              .firstIndex = static_cast<int>(m_indexCount)});
     }
-    if (texture) m_batches.back().revision = texture->Revision();
     return m_batches.back();
 }
 
@@ -184,6 +183,12 @@ void DrawList::AddBands(const Texture& texture, const Rect& rect, Color color, s
         }
         AddAtLevel(&texture, level, {points, std::size_t(top.count + bottom.count)}, {indices, std::size_t(indexCount)},
                    Blend::Normal);
+    }
+}
+
+void DrawList::RecordRevisions() {
+    for (Batch& batch : m_batches) {
+        if (batch.texture) batch.revision = batch.texture->Revision();
     }
 }
 

@@ -97,6 +97,9 @@ public:
     std::span<const int> Indices() const { return {m_indices.data(), m_indexCount}; }
     const std::vector<Batch>& Batches() const { return m_batches; }
     bool DrawsTheSameAs(const DrawList& other) const;
+    /// Gives each batch its texture's revision as it is once the list is whole. Text further on may add glyphs to a
+    /// page that earlier batches use, and those batches show the page as it ends up.
+    void RecordRevisions();
 
     State state;
 

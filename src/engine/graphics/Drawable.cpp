@@ -37,6 +37,7 @@ void Drawable::DrawAll(DrawList& list) {
         list.state.transform = drawable->LocalToScreen();
         Log::Guarded([&] { drawable->Draw(list); });
     }
+    list.RecordRevisions();
 }
 
 void Drawable::BindFields(Binder& binder) {

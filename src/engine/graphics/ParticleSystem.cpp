@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/runtime/Binder.h"
+#include "engine/runtime/Changes.h"
 #include "engine/runtime/Clock.h"
 #include "engine/runtime/Random.h"
 
@@ -61,6 +62,8 @@ void ParticleSystem::OnHide() {
 }
 
 void ParticleSystem::OnUpdate() {
+    if (!m_isEmitting && m_particles.empty()) return;
+    Changes::Note();
     Simulate(Clock::DeltaTime());
 }
 

@@ -15,7 +15,8 @@ class ParticleSystem : public Drawable {
 public:
     void BindFields(Binder& binder) override;
     void OnShow() override;
-    void OnUpdate() override;
+    void OnUpdate() final;
+    bool ReportsChanges() const final { return true; }
     void OnHide() override;
     void Draw(DrawList& list) override;
 

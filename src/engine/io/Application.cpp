@@ -6,6 +6,7 @@
 
 #include <SDL.h>
 
+#include "engine/runtime/Changes.h"
 #include "engine/runtime/RunLocal.h"
 
 namespace Tandrel::Application {
@@ -77,6 +78,7 @@ Vec2 ScreenSize() {
 }
 
 void SetScreenSize(Vec2 size) {
+    if (state->screenSize != size) Changes::Note();
     state->screenSize = size;
 }
 

@@ -7,6 +7,7 @@
 #include <fmt/core.h>
 
 #include "engine/io/Application.h"
+#include "engine/runtime/Changes.h"
 #include "engine/runtime/RunLocal.h"
 
 namespace Tandrel {
@@ -153,6 +154,8 @@ HttpTransferPtr HttpClient::Send(HttpRequest request) {
 
 void HttpClient::Poll() {
     if (m_connections.empty()) return;
+    // Replies resume whoever waits for them, and a download may show how far it has come.
+    Changes::Note();
     if (!Application::IsNetworkReachable()) {
         for (const auto& [handle, connection] : m_connections) connection->Fail("The network is unreachable");
         return m_connections.clear();

@@ -1,11 +1,13 @@
 #include "engine/runtime/Component.h"
 
+#include "engine/runtime/Changes.h"
 #include "engine/runtime/Log.h"
 #include "engine/runtime/World.h"
 
 namespace Tandrel {
 
 void Component::SetEnabled(bool isEnabled) {
+    if (m_isEnabled != isEnabled) Changes::Note();
     m_isEnabled = isEnabled;
     Refresh();
 }

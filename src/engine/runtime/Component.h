@@ -30,6 +30,9 @@ public:
     virtual void OnFirstFrame() {}
     /// Every frame while shown. An override does not call this base version, which takes the component off the list.
     virtual void OnUpdate() { m_wantsUpdates = false; }
+    /// Whether `OnUpdate` calls `Changes::Note` whenever it changes anything. Otherwise each frame in which it runs may
+    /// look different from the last.
+    virtual bool ReportsChanges() const { return false; }
     virtual void OnHide() {}
     /// Only for a component that was created. Whatever is destroyed along with it can still be reached.
     virtual void OnDestroy() {}

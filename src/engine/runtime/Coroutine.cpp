@@ -1,5 +1,6 @@
 #include "engine/runtime/Coroutine.h"
 
+#include "engine/runtime/Changes.h"
 #include "engine/runtime/Log.h"
 
 namespace Tandrel {
@@ -12,6 +13,7 @@ bool isStoppingAll = false;
 
 void Coroutine::Resume() {
     if (!IsActive()) return;
+    Changes::Note();
     m_isRunning = true;
     m_handle.resume();
     m_isRunning = false;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/runtime/Changes.h"
 #include "engine/runtime/Component.h"
 #include "engine/runtime/World.h"
 
@@ -58,6 +59,7 @@ int Object::SiblingIndex() const {
 void Object::SetSiblingIndex(int index) {
     Object* parent = m_parent;
     if (!parent) return;
+    Changes::Note();
     auto self = Detach();
     parent->m_children.insert(parent->m_children.begin() + std::clamp(index, 0, parent->ChildCount()), std::move(self));
     m_parent = parent;
@@ -156,6 +158,7 @@ void Object::SetWorldPosition(Vec2 worldPosition) {
 }
 
 void Object::InvalidateLayout() {
+    Changes::Note();
     for (Object* object = this; object; object = object->m_parent) object->m_isLayoutInvalid = true;
 }
 

@@ -6,6 +6,7 @@
 
 #include <fmt/core.h>
 
+#include "engine/runtime/Changes.h"
 #include "engine/runtime/Log.h"
 #include "engine/runtime/RunLocal.h"
 #include "engine/runtime/Template.h"
@@ -107,6 +108,7 @@ Event<int>& OnUnloaded() {
 
 void Update() {
     if (state->pending.empty()) return;
+    Changes::Note();
     PendingLoad& load = state->pending.front();
     try {
         while (!Advance(load)) {

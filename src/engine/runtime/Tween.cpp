@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/runtime/Changes.h"
 #include "engine/runtime/Clock.h"
 #include "engine/runtime/Log.h"
 #include "engine/runtime/Random.h"
@@ -125,6 +126,7 @@ Wait Tween::operator co_await() const {
 }
 
 void Tween::UpdateAll() {
+    if (!running->empty()) Changes::Note();
     for (const Tween& tween : std::vector(*running)) {
         const State& state = *tween.m_state;
         double elapsed = Clock::Time() - state.start;

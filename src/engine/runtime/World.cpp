@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/runtime/Changes.h"
 #include "engine/runtime/Log.h"
 #include "engine/runtime/RunLocal.h"
 
@@ -72,6 +73,7 @@ void World::RunFirstFrames() {
         for (const Ref<Component>& component : std::exchange(state->awaitingFirstFrame, {})) {
             if (!TakesPart(component) || std::exchange(component->m_hadFirstFrame, true)) continue;
             state->updated.push_back(component);
+            Changes::Note();
             Log::Guarded([&] { component->OnFirstFrame(); });
         }
     }
@@ -79,7 +81,9 @@ void World::RunFirstFrames() {
 
 void World::RunUpdates() {
     for (const Ref<Component>& component : state->updated) {
-        if (TakesPart(component)) Log::Guarded([&] { component->OnUpdate(); });
+        if (!TakesPart(component)) continue;
+        if (!component->ReportsChanges()) Changes::Note();
+        Log::Guarded([&] { component->OnUpdate(); });
     }
     std::erase_if(state->updated, [](const auto& component) { return !component || !component->m_wantsUpdates; });
 }
@@ -93,6 +97,7 @@ void World::DestroyLater(Component& component) {
 }
 
 void World::DestroyDoomed() {
+    if (!state->doomedObjects.empty() || !state->doomedComponents.empty()) Changes::Note();
     while (!state->doomedObjects.empty() || !state->doomedComponents.empty()) {
         for (const Ref<Component>& component : std::exchange(state->doomedComponents, {})) {
             if (component) DestroyNow(*component);

@@ -1,6 +1,7 @@
 #include "engine/ui/Button.h"
 
 #include "engine/runtime/Binder.h"
+#include "engine/runtime/Changes.h"
 #include "engine/runtime/Clock.h"
 #include "engine/runtime/RunLocal.h"
 #include "engine/ui/RectTransform.h"
@@ -42,7 +43,9 @@ void Button::BindFields(Binder& binder) {
 
 void Button::OnUpdate() {
     const bool pressMoved = Approach(m_pressedShare, m_isPressed, kPressSeconds);
-    if (Approach(m_disabledShare, !interactable, kDisableSeconds) || pressMoved) ApplyLook();
+    if (!Approach(m_disabledShare, !interactable, kDisableSeconds) && !pressMoved) return;
+    Changes::Note();
+    ApplyLook();
 }
 
 void Button::OnHide() {

@@ -15,7 +15,8 @@ public:
     static Event<std::string>& OnSound();
 
     void BindFields(Binder& binder) override;
-    void OnUpdate() override;
+    void OnUpdate() final;
+    bool ReportsChanges() const final { return true; }
     void OnHide() override;
 
     bool TakesPresses() const override { return true; }

@@ -7,6 +7,7 @@
 
 #include "engine/graphics/Drawable.h"
 #include "engine/io/Application.h"
+#include "engine/runtime/Changes.h"
 #include "engine/runtime/Log.h"
 #include "engine/runtime/RunLocal.h"
 #include "engine/ui/Canvas.h"
@@ -67,6 +68,8 @@ Ref<Object> TouchedAt(Vec2 position) {
 class Router {
 public:
     void Dispatch() {
+        // A finger that rests on the screen still drives a drag, a press and what follows the finger.
+        if (!queue.empty() || m_isDown) Changes::Note();
         m_keys.clear();
         m_touch = m_isDown ? std::optional(Touch{TouchPhase::Stationary, m_event.position}) : std::nullopt;
         // A press or a release ends the frame's share, so that even the quickest tap is seen beginning and ending.

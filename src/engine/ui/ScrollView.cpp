@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/runtime/Binder.h"
+#include "engine/runtime/Changes.h"
 #include "engine/runtime/Clock.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/RectTransform.h"
@@ -89,6 +90,8 @@ void ScrollView::SetHorizontalNormalizedPosition(float position) {
 void ScrollView::OnUpdate() {
     const float seconds = Clock::RealDeltaTime();
     const Vec2 position = Content().position;
+    const Vec2 velocity = m_velocity;
+    const bool wasDragging = m_isDragging;
     // A drag that was handed down from a view that has since gone never reports its end.
     m_isDragging = m_isDragging && Input::CurrentTouch();
     if (m_isDragging && seconds > 0) {
@@ -98,6 +101,7 @@ void ScrollView::OnUpdate() {
         for (const int axis : {kX, kY}) Glide(axis, range[axis], seconds);
     }
     m_lastPosition = position;
+    if (Content().position != position || m_velocity != velocity || m_isDragging != wasDragging) Changes::Note();
 }
 
 void ScrollView::Glide(int axis, float range, float seconds) {

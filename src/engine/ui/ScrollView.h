@@ -11,7 +11,8 @@ class RectTransform;
 class ScrollView : public PointerHandler {
 public:
     void BindFields(Binder& binder) override;
-    void OnUpdate() override;
+    void OnUpdate() final;
+    bool ReportsChanges() const final { return true; }
     void OnHide() override;
 
     /// The child that moves. Its `position` is 0 at the start and negative further on.

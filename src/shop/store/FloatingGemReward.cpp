@@ -5,6 +5,7 @@
 #include "core/utility/LocalTime.h"
 #include "engine/io/Preferences.h"
 #include "engine/runtime/Binder.h"
+#include "engine/runtime/Changes.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/View.h"
@@ -50,6 +51,7 @@ void FloatingGemReward::OnShow() {
 
 void FloatingGemReward::OnUpdate() {
     if (m_currentUiState != kCoolingDown || !m_mainContainer->IsActiveSelf()) return;
+    Changes::Note();
     const std::string wording = App::MultiLanguageManager::Translate("ADNormal_Cooldown", kCoolDownWording);
     m_coolDownTimerText->SetText(ReplaceAll(wording, "{0}", LocalTime::FormatTimeLeft(m_nextWatchADTime)));
     RefreshUI();

@@ -25,7 +25,8 @@ public:
     void ListOperations(Operations& operations) override;
     void OnCreate() override;
     void OnShow() override;
-    void OnUpdate() override;
+    void OnUpdate() final;
+    bool ReportsChanges() const final { return true; }
 
     void EnableAdUi(bool stat) const;
     void EnableButtons(bool stat) const;

@@ -5,6 +5,7 @@
 #include "core/app/AudioManager.h"
 #include "core/app/InternetManager.h"
 #include "engine/runtime/Binder.h"
+#include "engine/runtime/Changes.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/View.h"
@@ -35,6 +36,7 @@ void FloatingShopNav::OnCreate() {
 
 void FloatingShopNav::OnUpdate() {
     if (!m_isDragging || !HasPointerMoved()) return;
+    Changes::Note();
     // It stays whole on its page, where no bar can cover it.
     const Rect room = m_floatingObj->Owner().Parent()->GetComponent<RectTransform>()->ScreenRect();
     const Rect button = m_floatingObj->ScreenRect();

@@ -17,7 +17,8 @@ public:
     void BindFields(Binder& binder) override;
     void ListOperations(Operations& operations) override;
     void OnCreate() override;
-    void OnUpdate() override;
+    void OnUpdate() final;
+    bool ReportsChanges() const final { return true; }
     void OnHide() override { m_isDragging = false; }
 
     void EventTriggerDragStart() override;

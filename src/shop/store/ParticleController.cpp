@@ -5,6 +5,7 @@
 #include "core/app/AudioManager.h"
 #include "engine/graphics/ParticleSystem.h"
 #include "engine/runtime/Binder.h"
+#include "engine/runtime/Changes.h"
 #include "engine/ui/RectTransform.h"
 
 namespace Tandrel::Store {
@@ -50,6 +51,7 @@ void ParticleController::Burst::Show(float rate) const {
 
 void ParticleController::Burst::Update() {
     const int count = effect->ParticleCount();
+    if (count > 0 || lastParticleCount > 0) Changes::Note();
     hasArrived = count < std::exchange(lastParticleCount, count);
     if (const Ref<RewardTarget> counter = count > 0 ? RewardTarget::Current(currency) : nullptr) {
         effect->target =

@@ -15,7 +15,8 @@ class ParticleController : public PlacedService<ParticleController> {
 public:
     void BindFields(Binder& binder) override;
     void OnCreate() override;
-    void OnUpdate() override;
+    void OnUpdate() final;
+    bool ReportsChanges() const final { return true; }
 
     void ShowGetGemEffect(int particleCount) { m_gems.Show(static_cast<float>(particleCount) + 1); }
     void ShowGetTicketEffect(int particleCount) { m_tickets.Show(static_cast<float>(particleCount) + 1); }
