@@ -13,6 +13,10 @@ namespace Tandrel {
 namespace {
 
 constexpr int kMostStepsPerCorner = 16;
+/// Steps of a corner for the square root of its radius in pixels. A sharp edge keeps within about a third of a pixel of
+/// the true curve; a glow, which fades over many pixels, may stray further.
+constexpr float kStepsOfAnEdge = 0.9f;
+constexpr float kStepsOfAGlow = 0.6f;
 
 /// One outline of the shape: how far inside the edge it runs, and how much of the paint it gets.
 struct Ring {
@@ -68,11 +72,12 @@ const std::vector<Vec2>& Arc(int steps) {
 /// Joins rings with bands of triangles. Its buffers are reused from one shape to the next.
 class Mesh {
 public:
-    Mesh(const RoundedRect& shape, const Paint& paint, const Rect& uv, float pixelRadius)
+    Mesh(const RoundedRect& shape, const Paint& paint, const Rect& uv, float pixelRadius,
+         float stepsPerRoot = kStepsOfAnEdge)
         : m_shape(shape),
           m_paint(paint),
           m_uv(uv),
-          m_arc(Arc(std::min(static_cast<int>(std::ceil(std::sqrt(pixelRadius) * 1.2f)), kMostStepsPerCorner))),
+          m_arc(Arc(std::min(static_cast<int>(std::ceil(std::sqrt(pixelRadius) * stepsPerRoot)), kMostStepsPerCorner))),
           m_ringSize(4 * static_cast<int>(m_arc.size())) {
         points.clear();
         indices.clear();
@@ -195,7 +200,7 @@ void RoundedRect::Glow(DrawList& list, Color color, float reach) const {
     if (color.a <= 0 || rect.IsEmpty() || ShowsNothing(rect.Expanded(Vec2(reach)), list)) return;
     const Paint paint = Paint::Solid(color);
     AddMesh(list, nullptr, MeshKey{Part::Glow, *this, paint, {}, list.Scale(), reach}, [&] {
-        Mesh mesh(*this, paint, {}, PixelRadius(*this, list) + reach * list.Scale());
+        Mesh mesh(*this, paint, {}, PixelRadius(*this, list) + reach * list.Scale(), kStepsOfAGlow);
         mesh.AddRings({{1, 1}, {-0.25f * reach, 0.45f}, {-0.6f * reach, 0.12f}, {-reach, 0}});
         mesh.JoinRings();
     });
