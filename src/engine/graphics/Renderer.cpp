@@ -1,11 +1,15 @@
 #include "engine/graphics/Renderer.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
 #include <stdexcept>
+#include <string_view>
 #include <vector>
 
 #include <SDL.h>
+#include <SDL_opengl.h>
 #include <glm/common.hpp>
 
 #include "engine/runtime/Log.h"
@@ -44,6 +48,38 @@ SDL_Rect WholePixels(const Rect& rect) {
     const int x = whole(rect.origin.x);
     const int y = whole(rect.origin.y);
     return {x, y, whole(rect.End().x) - x, whole(rect.End().y) - y};
+}
+
+/// Whether the batch is one opaque rectangle over the whole screen, which hides everything before it.
+bool CoversTheScreen(const DrawList& list, const DrawList::Batch& batch) {
+    const Rect screen{{}, list.ScreenSize()};
+    constexpr int kCorners = 4;
+    if (!batch.isOpaque || batch.group.id != 0 || batch.vertexCount != kCorners || batch.indexCount != 6 ||
+        batch.clip.Intersection(screen) != screen) {
+        return false;
+    }
+    const DrawList::Vertex* corners = &list.Vertices()[batch.firstVertex];
+    Vec2 low = corners[0].position;
+    Vec2 high = low;
+    for (int i = 1; i < kCorners; ++i) {
+        low = glm::min(low, corners[i].position);
+        high = glm::max(high, corners[i].position);
+    }
+    if (low.x > 0 || low.y > 0 || high.x < screen.size.x || high.y < screen.size.y) return false;
+    // Both triangles are three corners of the rectangle, and the two corners that they leave out are opposite.
+    const int* indices = &list.Indices()[batch.firstIndex];
+    unsigned leftOut[2] = {};
+    for (int triangle = 0; triangle < 2; ++triangle) {
+        unsigned taken = 0;
+        for (int k = 0; k < 3; ++k) {
+            const Vec2 point = corners[indices[3 * triangle + k]].position;
+            if ((point.x != low.x && point.x != high.x) || (point.y != low.y && point.y != high.y)) return false;
+            taken |= 1U << (unsigned{point.x == high.x} + 2 * unsigned{point.y == high.y});
+        }
+        if (std::popcount(taken) != 3) return false;
+        leftOut[triangle] = static_cast<unsigned>(std::countr_zero(~taken));
+    }
+    return (leftOut[0] ^ leftOut[1]) == 3;
 }
 
 Rect BoundsOf(const DrawList& list, std::span<const DrawList::Batch> batches) {
@@ -89,6 +125,17 @@ std::vector<SDL_Rect> CoveredRows(const DrawList& list, std::span<const DrawList
     return rows;
 }
 
+/// Whether the current OpenGL context draws on the processor.
+bool IsDrawnInSoftware() {
+    using GetString = const unsigned char* (*)(unsigned);
+    const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const auto* name = getString ? reinterpret_cast<const char*>(getString(GL_RENDERER)) : nullptr;
+    if (!name) return false;
+    const std::string_view renderer = name;
+    return std::ranges::any_of(std::array{"llvmpipe", "softpipe", "Software Rasterizer"},
+                               [&](std::string_view kind) { return renderer.find(kind) != std::string_view::npos; });
+}
+
 Bitmap PixelsAt(const Texture& texture, int level) {
     Bitmap bitmap = texture.Pixels();
     for (int i = 0; i < level; ++i) bitmap = bitmap.Halved();
@@ -121,8 +168,11 @@ Renderer::Renderer(SDL_Window* window) {
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-    m_renderer.reset(SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+    m_renderer.reset(SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED));
     if (!m_renderer) throw std::runtime_error(std::string("Cannot draw with OpenGL: ") + SDL_GetError());
+    // A rasteriser on the processor copies its picture out, which no refresh of the display waits for, and waiting for
+    // one there costs a few milliseconds of processor time a frame. The game keeps its own pace of frames.
+    if (!IsDrawnInSoftware()) SDL_RenderSetVSync(m_renderer.get(), 1);
 }
 
 bool Renderer::Present(const DrawList& list, Vec2 offset) {
@@ -147,13 +197,29 @@ bool Renderer::DrawBatches(const DrawList& list, Vec2 offset, bool waitsForPictu
     SDL_Renderer* renderer = m_renderer.get();
     const SDL_Rect viewport = WholePixels({offset, list.ScreenSize()});
     SDL_RenderSetViewport(renderer, &viewport);
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
-    SDL_RenderClear(renderer);
     ++m_frame;
 
-    bool isComplete = true;
+    // What a picture over the whole screen hides is not drawn, nor is the screen cleared under it. The pictures that
+    // it hides are loaded and kept all the same, so that they are there the moment it goes.
     const std::vector<DrawList::Batch>& batches = list.Batches();
-    for (auto batch = batches.begin(); batch != batches.end();) {
+    const auto cover = std::find_if(batches.rbegin(), batches.rend(), [&](const DrawList::Batch& batch) {
+        return CoversTheScreen(list, batch) && IsShownWhole(batch);
+    });
+    const auto firstShown = cover == batches.rend() ? batches.begin() : std::prev(cover.base());
+    // Clearing takes in the window around the viewport as well.
+    SDL_Point window{};
+    SDL_GetRendererOutputSize(renderer, &window.x, &window.y);
+    if (firstShown == batches.begin() || viewport.x != 0 || viewport.y != 0 || viewport.w != window.x ||
+        viewport.h != window.y) {
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
+        SDL_RenderClear(renderer);
+    }
+    for (auto hidden = batches.begin(); hidden != firstShown; ++hidden) {
+        if (hidden->texture) UploadFor(*hidden, waitsForPictures || hidden->group.id != 0);
+    }
+
+    bool isComplete = true;
+    for (auto batch = firstShown; batch != batches.end();) {
         const auto end = std::find_if(batch, batches.end(), [&](auto& next) { return next.group != batch->group; });
         if (batch->group.id != 0 && !IsGroupReady({batch, end}, waitsForPictures)) {
             isComplete = false;
@@ -269,6 +335,13 @@ Renderer::Upload& Renderer::UploadOf(const DrawList::Batch& batch, bool isDecode
         }
     }
     return upload;
+}
+
+bool Renderer::IsShownWhole(const DrawList::Batch& batch) const {
+    if (!batch.texture) return true;
+    const auto upload = m_uploads.find({batch.texture.get(), batch.level});
+    return upload != m_uploads.end() && upload->second.Usable() && !upload->second.IsPending() &&
+           upload->second.revision == batch.texture->Revision() && !upload->second.source.expired();
 }
 
 bool Renderer::IsGroupReady(std::span<const DrawList::Batch> group, bool waitsForPictures) {

@@ -65,6 +65,8 @@ private:
     Upload& UploadOf(const DrawList::Batch& batch, bool isDecodedAside);
     /// Starts decoding the pieces of a group side by side, and tells whether it can be drawn now.
     bool IsGroupReady(std::span<const DrawList::Batch> group, bool waitsForPictures);
+    /// Whether the batch's picture is all in its texture already.
+    bool IsShownWhole(const DrawList::Batch& batch) const;
     SDL_Texture* AnyLevelOf(const Texture& texture) const;
     void Store(Upload& upload, bool isAtOnce);
     void StoreRows(Upload& upload, bool isAtOnce);

@@ -23,6 +23,22 @@ Vec2 PngSize(std::string_view bytes) {
     return {BigEndianAt(bytes, 16, 4), BigEndianAt(bytes, 20, 4)};
 }
 
+/// Grey or colour without an alpha channel, and no colour named transparent before the pixels.
+bool IsPngOpaque(std::string_view bytes) {
+    constexpr std::size_t kColourTypeAt = 25;
+    constexpr std::uint32_t kGrey = 0;
+    constexpr std::uint32_t kColour = 2;
+    const std::uint32_t colourType = BigEndianAt(bytes, kColourTypeAt, 1);
+    if (bytes.size() <= kColourTypeAt || (colourType != kGrey && colourType != kColour)) return false;
+    // Each chunk is its length, its name, its data and a checksum.
+    for (std::size_t at = kPngStart.size(); at + 8 <= bytes.size(); at += 12 + std::size_t{BigEndianAt(bytes, at, 4)}) {
+        const std::string_view name = bytes.substr(at + 4, 4);
+        if (name == "tRNS") return false;
+        if (name == "IDAT") return true;
+    }
+    return false;
+}
+
 Vec2 JpegSize(std::string_view bytes) {
     for (std::size_t at = kJpegStart.size(); at < bytes.size(); at += 2 + BigEndianAt(bytes, at + 2, 2)) {
         const std::uint32_t marker = BigEndianAt(bytes, at, 2);
@@ -57,7 +73,10 @@ SpritePtr Sprite::FromBytes(std::string bytes, std::string_view file) {
     sprite->m_name = std::filesystem::path(file).stem();
     sprite->m_isOpaque = bytes.starts_with(kJpegStart);
     if (sprite->m_isOpaque) sprite->m_size = JpegSize(bytes);
-    if (bytes.starts_with(kPngStart)) sprite->m_size = PngSize(bytes);
+    if (bytes.starts_with(kPngStart)) {
+        sprite->m_size = PngSize(bytes);
+        sprite->m_isOpaque = IsPngOpaque(bytes);
+    }
     sprite->m_bytes = std::move(bytes);
 
     const Vec2 size = sprite->m_size;

@@ -1,6 +1,7 @@
 #include "engine/graphics/Animator.h"
 #include "engine/graphics/DrawList.h"
 #include "engine/graphics/ParticleSystem.h"
+#include "engine/graphics/Sprite.h"
 #include "engine/io/Files.h"
 #include "engine/io/Resources.h"
 #include "engine/runtime/Template.h"
@@ -107,6 +108,44 @@ TEST_F(Pictures, ABackgroundThatArrivesOverSeveralFramesIsWhole) {
     // Each takes over the texture of the one before it.
     EXPECT_TRUE(pictureOf("rooftop", true) != atOnce);
     EXPECT_TRUE(pictureOf("office", true) == atOnce);
+}
+
+TEST_F(Pictures, OnlyPicturesWithoutTransparencyAreOpaque) {
+    const std::string colour = Resources::Read("ui/stage/prologue_night.png").value();
+    // A chunk that names a transparent colour, after the header.
+    constexpr std::size_t kAfterHeader = 33;
+    const std::string keyed = colour.substr(0, kAfterHeader) + std::string("\0\0\0\x06tRNS", 8) +
+                              std::string(6 + 4, '\0') + colour.substr(kAfterHeader);
+    const struct {
+        std::string file;
+        std::string bytes;
+        bool isOpaque;
+    } cases[] = {{"colour.png", colour, true},
+                 {"keyed.png", keyed, false},
+                 {"alpha.png", Resources::Read("ui/gem.png").value(), false},
+                 {"photo.jpg", Resources::Read("Bg/Offline1/office.jpg").value(), true}};
+    for (const auto& [file, bytes, isOpaque] : cases)
+        EXPECT_EQ(Sprite::FromBytes(bytes, file)->IsOpaque(), isOpaque) << file;
+}
+
+TEST_F(Pictures, APictureOverTheWholeScreenKeepsWhatItHidesAtHand) {
+    // The background is drawn far larger than the window, so that it is too large to be kept while it does not show.
+    const auto root = Template::Parse(R"(<Canvas><Image name="back" size="7680" fit="stretch" top="-5760"/>
+                                         <Image name="front" fit="stretch"/></Canvas>)",
+                                      "test.xml")
+                          .Instantiate();
+    root->Find("back")->GetComponent<Image>()->SetSprite(Resources::Load<Sprite>("Bg/Offline1/office"));
+    root->Find("front")->GetComponent<Image>()->SetSprite(Resources::Load<Sprite>("ui/stage/prologue_night"));
+    const Bitmap covered = Game().Shot();
+    root->Find("back")->SetActive(false);
+    EXPECT_TRUE(Game().Shot().pixels == covered.pixels);
+    root->Find("back")->SetActive(true);
+
+    // Long after the last time that it showed, the background is there as soon as the picture over it goes.
+    for (int frame = 0; frame < 200; ++frame) Game().Present();
+    root->Find("front")->SetActive(false);
+    EXPECT_TRUE(Game().Present());
+    EXPECT_FALSE(Game().Shot().pixels == covered.pixels);
 }
 
 }  // namespace

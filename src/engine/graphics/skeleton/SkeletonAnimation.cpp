@@ -27,12 +27,16 @@ void SkeletonAnimation::Draw(DrawList& list) {
 
     const Color& color = m_figure->skeleton.color;
     const Affine objectToScreen = list.state.transform;
-    list.state.group = list.NewGroup(color.a);
+    // A figure fades as one picture, so that its hidden pieces do not show through, unless it is so nearly solid that
+    // they could show by a tenth of their light at most: fading it piece by piece then costs half as much to draw.
+    const bool isFadedWhole = color.a < kLeastAlphaFadedByPiece;
+    list.state.group = list.NewGroup(isFadedWhole ? color.a : 1);
+    const float pieceAlpha = isFadedWhole ? 1 : color.a;
     for (const Skeleton::Piece& piece : m_figure->skeleton.Pieces()) {
         const Sprite* sprite = SpriteOf(piece);
         if (!sprite) continue;
         list.state.transform = objectToScreen * piece.transform;
-        list.AddBands(*sprite, piece.picture->place, color.WithAlpha(piece.alpha), piece.picture->bands);
+        list.AddBands(*sprite, piece.picture->place, color.WithAlpha(piece.alpha * pieceAlpha), piece.picture->bands);
     }
 }
 

@@ -16,6 +16,10 @@ namespace Tandrel {
 /// Plays and draws a skeletal figure on the stage. It shows nothing until it is given its data.
 class SkeletonAnimation : public Drawable {
 public:
+    /// From this alpha up, the pieces of a figure are faded one by one, and a piece that another hides shows through it
+    /// by no more than 1 - alpha of its light.
+    static constexpr float kLeastAlphaFadedByPiece = 0.9f;
+
     void BindFields(Binder& binder) override;
     void OnUpdate() override;
     void Draw(DrawList& list) override;

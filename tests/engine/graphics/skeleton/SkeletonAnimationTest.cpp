@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <utility>
 
@@ -120,20 +121,34 @@ TEST_F(SkeletonPictureTest, AFigureDrawnInBandsLooksAsDrawnWhole) {
     }
 }
 
-TEST_F(SkeletonPictureTest, AFadedFigureDoesNotShowItsHiddenPieces) {
+TEST_F(SkeletonPictureTest, AFadedFigureShowsItsHiddenPiecesFaintlyAtMost) {
     const auto figure = ShowHeroine(Resources::Source());
     const Bitmap solid = Game().Shot();
-    figure->GetSkeleton().color.a = 0.5f;
-    const Bitmap faded = Game().Shot();
-
-    int brightest = 0;
-    int worstError = 0;
-    for (std::size_t i = 0; i < solid.pixels.size(); i += 7) {
-        brightest = std::max<int>(brightest, solid.pixels[i].r);
-        worstError = std::max(worstError, std::abs(solid.pixels[i].r / 2 - faded.pixels[i].r));
+    // Faded as one picture, only rounding differs anywhere; faded piece by piece, a hidden piece shows by 1 - alpha of
+    // its light at most. Either way the figure as a whole gives about alpha of its light.
+    const struct {
+        float alpha;
+        int mostError;
+    } cases[] = {{0.5f, 2}, {0.6f, 2}, {0.95f, 14}};
+    for (const auto& [alpha, mostError] : cases) {
+        SCOPED_TRACE(alpha);
+        figure->GetSkeleton().color.a = alpha;
+        const Bitmap faded = Game().Shot();
+        int brightest = 0;
+        int worstError = 0;
+        double solidLight = 0;
+        double fadedLight = 0;
+        for (std::size_t i = 0; i < solid.pixels.size(); i += 7) {
+            const int expected = static_cast<int>(std::lround(solid.pixels[i].r * alpha));
+            brightest = std::max<int>(brightest, solid.pixels[i].r);
+            worstError = std::max(worstError, std::abs(expected - faded.pixels[i].r));
+            solidLight += solid.pixels[i].r;
+            fadedLight += faded.pixels[i].r;
+        }
+        EXPECT_GT(brightest, 200);
+        EXPECT_LE(worstError, mostError);
+        EXPECT_NEAR(fadedLight / solidLight, alpha, 0.025);
     }
-    EXPECT_GT(brightest, 200);
-    EXPECT_LE(worstError, 2);
 }
 
 }  // namespace
