@@ -215,7 +215,7 @@ bool Renderer::DrawBatches(const DrawList& list, Vec2 offset, bool waitsForPictu
         SDL_RenderClear(renderer);
     }
     for (auto hidden = batches.begin(); hidden != firstShown; ++hidden) {
-        if (hidden->texture) UploadFor(*hidden, waitsForPictures || hidden->group.id != 0);
+        if (hidden->texture) UploadFor(*hidden, waitsForPictures);
     }
 
     bool isComplete = true;
@@ -241,7 +241,7 @@ bool Renderer::DrawBatch(const DrawList& list, const DrawList::Batch& batch, boo
     bool isComplete = true;
     SDL_Texture* texture = nullptr;
     if (batch.texture) {
-        const Upload& upload = UploadFor(batch, waitsForPictures || batch.group.id != 0);
+        const Upload& upload = UploadFor(batch, waitsForPictures);
         isComplete = !upload.IsPending();
         texture = upload.Usable() ? upload.Usable() : AnyLevelOf(*batch.texture);
         if (!texture) return isComplete;
@@ -360,6 +360,8 @@ bool Renderer::IsGroupReady(std::span<const DrawList::Batch> group, bool waitsFo
 }
 
 Renderer::Upload& Renderer::UploadFor(const DrawList::Batch& batch, bool waitsForPictures) {
+    // A group shows, and changes, in one frame, so each of its pieces goes into its texture at once.
+    waitsForPictures |= batch.group.id != 0;
     const bool isLarge = IsLarge(*batch.texture);
     Upload& upload = UploadOf(batch, isLarge);
     if (upload.rows) {

@@ -60,6 +60,8 @@ private:
     void DrawFadedGroup(const DrawList& list, std::span<const DrawList::Batch> batches, const SDL_Rect& viewport);
     /// A target at least that large, for a faded group to be drawn into.
     SDL_Texture* GroupLayer(int width, int height);
+    /// Brings the batch's picture into its texture, all of it when `waitsForPictures` or when the batch is a piece of a
+    /// group, else as much as a frame allows.
     Upload& UploadFor(const DrawList::Batch& batch, bool waitsForPictures);
     /// Starts decoding the batch's picture unless it is under way or done.
     Upload& UploadOf(const DrawList::Batch& batch, bool isDecodedAside);
