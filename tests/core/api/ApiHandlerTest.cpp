@@ -8,6 +8,7 @@
 #include "core/api/ApiHandler.h"
 #include "core/api/MongoUtil.h"
 #include "core/content/Book.h"
+#include "drive/SlowLink.h"
 #include "engine/io/Files.h"
 #include "engine/io/HttpClient.h"
 #include "support/ServerTest.h"
@@ -122,6 +123,22 @@ TEST_F(ApiHandlerTest, AReplyInPiecesIsTakenOnceItIsWholeAndOneCutOffIsTriedAgai
     }
     EXPECT_EQ(TimesLogged("Retry web request"), 2);
     EXPECT_FALSE(WasLogged("No yet done."));
+}
+
+TEST_F(ApiHandlerTest, RepliesInPiecesOverASlowLinkAreTakenWithoutWaitingForALook) {
+    // Gaps of several frames, so that the game sees the first pieces on their own.
+    const Drive::SlowLink link(m_server.Url(), {.gap = std::chrono::milliseconds(100)});
+    ApiHandler api(link.Url());
+    // The next look at a reply that is still arriving would come after this many frames.
+    constexpr int kFramesOfALook = 300;
+    api.requestCompletionInterval = 5;
+    for (const std::string endPoint : {"banners", "bookshelves"}) {
+        const auto list = api.GetList<Content::Banner>(endPoint);
+        int frames = 0;
+        StepUntil([&] { return list.IsDone() || ++frames == kFramesOfALook; });
+        ASSERT_TRUE(list.IsDone()) << endPoint;
+        EXPECT_FALSE(list.Result().value().empty());
+    }
 }
 
 TEST_F(ApiHandlerTest, ACallThatCannotBePreparedSendsNothing) {
