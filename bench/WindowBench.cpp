@@ -1,9 +1,13 @@
+#include <algorithm>
 #include <chrono>
 #include <csignal>
+#include <map>
 
 #include <benchmark/benchmark.h>
+#include <fmt/format.h>
 
 #include "drive/ChildProcess.h"
+#include "drive/SlowLink.h"
 #include "drive/TemporaryFolder.h"
 #include "engine/runtime/Strings.h"
 #include "server/LocalServer.h"
@@ -14,6 +18,10 @@ namespace {
 using Drive::ChildProcess;
 
 constexpr int kLaunches = 7;
+/// Of a phone that is new each time, on each network.
+constexpr int kWaitLaunches = 3;
+/// What a slow link may add to a wait, in its round trips.
+constexpr int kMostAddedRoundTrips = 8;
 
 /// A display and a server for the programs that are measured in a real window, one at a time.
 struct Bench {
@@ -34,13 +42,22 @@ struct Bench {
 
     void CollectFigures(benchmark::State& state, const std::vector<std::string>& command) const {
         for (auto _ : state) {
-            ChildProcess program(command, {display.Variable()});
-            while (const auto line = program.ReadLine()) {
-                const std::vector<std::string> words = Words(*line);
-                if (words.size() == 2) state.counters[words[0]] = ParseFloat(words[1]);
-            }
-            if (program.Wait() != 0) state.SkipWithError("The program failed");
+            const auto figures = Figures(command);
+            if (!figures) return state.SkipWithError("The program failed");
+            for (const auto& [name, value] : *figures) state.counters[name] = value;
         }
+    }
+
+    /// What the program reports, one "name value" a line; nothing when it fails.
+    std::optional<std::map<std::string, double>> Figures(const std::vector<std::string>& command) const {
+        ChildProcess program(command, {display.Variable()});
+        std::map<std::string, double> figures;
+        while (const auto line = program.ReadLine()) {
+            const std::vector<std::string> words = Words(*line);
+            if (words.size() == 2) figures[words[0]] = ParseFloat(words[1]);
+        }
+        if (program.Wait() != 0) return std::nullopt;
+        return figures;
     }
 
     Drive::VirtualDisplay display;
@@ -81,6 +98,44 @@ void WindowGame(benchmark::State& state, const char* walk) {
 BENCHMARK_CAPTURE(WindowGame, HomeAndChapter, "chapter")->Unit(benchmark::kSecond)->Iterations(1);
 BENCHMARK_CAPTURE(WindowGame, TwentyTrips, "trips")->Unit(benchmark::kSecond)->Iterations(1);
 BENCHMARK_CAPTURE(WindowGame, StillScreens, "still")->Unit(benchmark::kSecond)->Iterations(1);
+
+double Median(std::vector<double> values) {
+    std::ranges::sort(values);
+    return values[values.size() / 2];
+}
+
+/// The waits after the start button and after Play, over loopback and over a slow link, each the median of a few new
+/// phones. The link may add no more than its round trips explain.
+void WindowGameWaits(benchmark::State& state) {
+    const Bench bench;
+    const Drive::SlowLink link(bench.server.Url());
+    const std::pair<std::string, std::string> networks[] = {{"loopback", bench.server.Url()}, {"link", link.Url()}};
+    for (auto _ : state) {
+        std::map<std::string, std::vector<double>> samples;
+        for (int launch = 0; launch < kWaitLaunches; ++launch) {
+            for (const auto& [network, url] : networks) {
+                const auto figures = bench.Figures({ChildProcess::Sibling("velvetine-probe"), url, "waits", network});
+                if (!figures) return state.SkipWithError("The program failed");
+                for (const auto& [name, value] : *figures) samples[name].push_back(value);
+            }
+        }
+        for (const auto& [name, values] : samples) state.counters[name] = Median(values);
+    }
+    // An error hides the counters, so its message tells them all.
+    std::string figures;
+    bool isTooSlow = false;
+    for (const std::string wait : {"StartToHome", "PlayToFirstLine"}) {
+        const double overLoopback = state.counters["loopback" + wait + "Ms"];
+        const double overLink = state.counters["link" + wait + "Ms"];
+        const double roundTrips = (overLink - overLoopback) / static_cast<double>(link.RoundTrip().count());
+        state.counters[wait + "AddedRoundTrips"] = roundTrips;
+        isTooSlow = isTooSlow || roundTrips > kMostAddedRoundTrips;
+        figures +=
+            fmt::format(" {}: {:.0f} ms, {:.0f} ms, {:.1f} round trips.", wait, overLoopback, overLink, roundTrips);
+    }
+    if (isTooSlow) state.SkipWithError(("The slow link adds more than its round trips explain." + figures).c_str());
+}
+BENCHMARK(WindowGameWaits)->Unit(benchmark::kSecond)->Iterations(1);
 
 }  // namespace
 }  // namespace Tandrel

@@ -17,6 +17,7 @@
 #include "engine/io/Preferences.h"
 #include "engine/runtime/Clock.h"
 #include "engine/runtime/Screens.h"
+#include "engine/ui/Input.h"
 #include "launch/Game.h"
 
 namespace Tandrel::Bench {
@@ -26,6 +27,10 @@ using SteadyClock = std::chrono::steady_clock;
 
 constexpr Vec2 kSize{kWindowWidth, kWindowHeight};
 constexpr auto kBook = "Offline1";
+/// A book that comes from the server, with its first chapter.
+constexpr auto kOnlineBook = "6761a0000000000000000001";
+/// Longer than anything that a player may be kept waiting for.
+constexpr double kLongestWaitSeconds = 60;
 constexpr int kTrips = 20;
 constexpr int kTapsPerTrip = 12;
 /// Long enough for a line to be written.
@@ -106,6 +111,23 @@ public:
         Report("afterTrip20MiB", MemoryMiB("VmRSS:"));
     }
 
+    /// Times, in the game's own loop, what a player waits for after the start button and after Play. Each figure goes
+    /// out under the name of the network.
+    void MeasureWaits(const std::string& network) {
+        ReachStart();
+        const double toHome = TimeInOwnLoop("startButton", [] { return IsShowing(App::kHomeScreen); });
+        m_reader.Tap(kOnlineBook);
+        m_reader.ReadUntil([this] { return m_driver.FindTappable("playButton").has_value(); });
+        m_driver.TakeLog();
+        const auto hasRunALine = [this] {
+            return std::ranges::any_of(m_driver.TakeLog(),
+                                       [](const auto& line) { return line.text.starts_with("[Plot "); });
+        };
+        const double toFirstLine = TimeInOwnLoop("playButton", hasRunALine);
+        Report((network + "StartToHomeMs").c_str(), toHome);
+        Report((network + "PlayToFirstLineMs").c_str(), toFirstLine);
+    }
+
     void ReportFrames() const {
         m_frames.at(App::kStartScreen).ReportAs("start");
         m_frames.at(App::kHomeScreen).ReportAs("home");
@@ -116,6 +138,23 @@ private:
     void EnterChapter(int chapter) {
         Drive::OpenChapter(m_driver, kBook, chapter);
         m_reader.AwaitScreen(App::kChapterScreen);
+    }
+
+    static bool IsShowing(int screen) {
+        return Screens::ActiveIndex() == screen && !App::SceneController::instance->isLoading;
+    }
+
+    /// Taps the target, and runs the game in its own loop until the condition holds. Gives the milliseconds that took.
+    double TimeInOwnLoop(std::string_view target, const std::function<bool()>& isThere) {
+        const auto seen = m_driver.FindTappable(target);
+        if (!seen) throw std::runtime_error(fmt::format("Nothing tappable is called {}", target));
+        Input::QueuePress(seen->rect.Center());
+        Input::QueueRelease(seen->rect.Center());
+        const auto start = SteadyClock::now();
+        bool isOver = false;
+        m_window.RunFor(m_driver.Game(), kLongestWaitSeconds, [&] { return isOver = isThere(); });
+        if (!isOver) throw std::runtime_error(fmt::format("Waited in vain after a tap on {}", target));
+        return MillisecondsSince(start);
     }
 
     void ReadOn() {
@@ -152,6 +191,10 @@ private:
 int main(int, char** argv) {
     Tandrel::Bench::Probe probe(argv[1]);
     const std::string_view walk = argv[2];
+    if (walk == "waits") {
+        probe.MeasureWaits(argv[3]);
+        return 0;
+    }
     if (walk == "still") {
         probe.ReachStart();
         probe.MeasureStill("start");

@@ -103,7 +103,7 @@ void Window::Run(Engine& engine) {
     RunFor(engine, std::numeric_limits<double>::infinity());
 }
 
-void Window::RunFor(Engine& engine, double seconds) {
+void Window::RunFor(Engine& engine, double seconds, const std::function<bool()>& isOver) {
     FitScreenToWindow();
     DrawList list;
     const auto start = SteadyClock::now();
@@ -120,6 +120,7 @@ void Window::RunFor(Engine& engine, double seconds) {
             Show(list);
         }
 
+        if (isOver && isOver()) return;
         due = std::max(due + kShortestFrame, SteadyClock::now());
         std::this_thread::sleep_until(due);
     }

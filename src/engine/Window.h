@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -33,8 +34,9 @@ public:
     void SetIcon(const std::string& spritePath);
     /// Runs frames until the window is closed, the process is told to end, or the game quits.
     void Run(Engine& engine);
-    /// Runs frames as `Run` does, without sound, for at most that many seconds; for watching a screen left alone.
-    void RunFor(Engine& engine, double seconds);
+    /// Runs frames as `Run` does, without sound, for at most that many seconds, or until `isOver` holds after a frame;
+    /// for watching a screen left alone, or timing what a player waits for.
+    void RunFor(Engine& engine, double seconds, const std::function<bool()>& isOver = {});
     /// Shows a list. False while a large picture of it is still being decoded, and left out.
     bool Present(const DrawList& list);
     /// Draws the list unless it is what the window shows already. It may swap the list for an older one. True when it

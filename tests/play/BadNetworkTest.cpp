@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "drive/Commands.h"
+#include "drive/SlowLink.h"
 #include "engine/io/HttpClient.h"
 #include "engine/runtime/Strings.h"
 #include "play/Journey.h"
@@ -11,15 +12,20 @@
 namespace Tandrel {
 namespace {
 
-/// The game on the journey's phone. Replies arrive by the next frame, however busy the machine is.
-Journey::Game Launch(const Journey& journey) {
+/// The game on the journey's phone, which reaches the server at that address. Replies arrive by the next frame, however
+/// busy the machine is.
+Journey::Game Launch(const Journey& journey, const std::string& server, bool checksStillFrames) {
     const auto driver = std::make_shared<Drive::Driver>(Drive::Driver::Options{
-        .dataFolder = journey.phone.Path(), .server = journey.server.Url(), .checksStillFrames = true});
+        .dataFolder = journey.phone.Path(), .server = server, .checksStillFrames = checksStillFrames});
     driver->aroundFrame = [](const auto& runFrame) {
         HttpClient::Current().Wait(std::chrono::seconds(30));
         runFrame();
     };
     return [driver](const std::string& command) { return Drive::Execute(*driver, command); };
+}
+
+Journey::Game Launch(const Journey& journey) {
+    return Launch(journey, journey.server.Url(), true);
 }
 
 void ExpectEverythingToCountOnce(Journey& journey) {
@@ -38,6 +44,25 @@ std::vector<std::string> RequestsOfAJourney() {
         patterns.push_back(std::regex_replace(request.target, std::regex("^/users/\\w+/"), "/"));
     }
     return patterns;
+}
+
+/// What a whole journey leaves to the player in the next run: the wallet, and what was bought, unlocked and read.
+nlohmann::json Outcome(Journey& journey, const std::string& server) {
+    // The pictures are not what this is about, and checking them would double the time that it takes.
+    journey.Travel(Launch(journey, server, false));
+    const Journey::Game game = Launch(journey, server, false);
+    const nlohmann::json state = journey.Arrive(game);
+    nlohmann::json outcome = nlohmann::json::parse(game("prefs"))["prefs"];
+    outcome.erase("PLAYER_ID");
+    for (const char* amount : {"gems", "tickets", "coins"}) outcome[amount] = state[amount];
+    return outcome;
+}
+
+TEST(SlowNetworkTest, AJourneyEndsAsItDoesOverLoopback) {
+    Journey overLoopback;
+    Journey overLink;
+    const Drive::SlowLink link(overLink.server.Url());
+    EXPECT_EQ(Outcome(overLink, link.Url()), Outcome(overLoopback, overLoopback.server.Url()));
 }
 
 /// The parameters are the fault, and how many of a call's three attempts it spoils.

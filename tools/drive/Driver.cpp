@@ -66,10 +66,10 @@ Driver::Driver(const Options& options) {
     if (options.server.empty()) {
         m_server = std::make_unique<Server::LocalServer>(Server::ServerOptions{options.dataFolder + "/server"});
     }
+    std::string server = m_server ? m_server->Url() : options.server;
+    if (options.link) server = m_link.emplace(server, *options.link).Url();
     m_game = std::make_unique<Launch::Game>(
-        Engine::Options{.application = {.dataFolder = options.dataFolder,
-                                        .server = m_server ? m_server->Url() : options.server,
-                                        .isDebug = options.isDebug},
+        Engine::Options{.application = {.dataFolder = options.dataFolder, .server = server, .isDebug = options.isDebug},
                         .seed = options.seed});
     Application::SetScreenSize(options.size);
     Clock::SetNow(Clock::Now());

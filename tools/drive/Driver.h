@@ -10,6 +10,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "drive/SlowLink.h"
 #include "drive/StillFrames.h"
 #include "engine/graphics/Bitmap.h"
 #include "engine/runtime/Log.h"
@@ -57,6 +58,8 @@ public:
         std::string dataFolder;
         /// Empty to serve the local catalogue from within, with the server's data under the data folder.
         std::string server;
+        /// Puts a slow link between the game and the server.
+        std::optional<LinkOptions> link;
         std::uint32_t seed = 1;
         Vec2 size{1080, 1920};
         bool isDebug = false;
@@ -106,6 +109,7 @@ private:
     std::vector<LogLine> m_log;
     std::vector<nlohmann::json> m_events;
     std::unique_ptr<Server::LocalServer> m_server;
+    std::optional<SlowLink> m_link;
     std::unique_ptr<Window> m_window;
     std::unique_ptr<Launch::Game> m_game;
     std::optional<StillFrames> m_stillFrames;

@@ -18,7 +18,10 @@ int main(int argc, char** argv) try {
     app.add_option("--seed", options.seed, "The seed of the game's random numbers");
     app.add_option("--size", size, "The screen's size")->type_name("WxH")->capture_default_str();
     app.add_flag("--debug", options.isDebug, "Show the debug tools");
+    bool isLinkSlow = false;
+    app.add_flag("--link", isLinkSlow, "Reach the server over a link that is 40 ms late each way, and cuts up replies");
     CLI11_PARSE(app, argc, argv);
+    if (isLinkSlow) options.link.emplace();
 
     std::optional<TemporaryFolder> temporary;
     if (options.dataFolder.empty()) options.dataFolder = temporary.emplace().Path();

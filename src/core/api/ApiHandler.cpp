@@ -53,6 +53,7 @@ std::string CallStack() {
 /// One attempt: the reply's text, or nothing after a failure, which is logged.
 Task<std::optional<std::string>> MakeRequest(HttpTransferPtr request, float requestCompletionInterval) {
     co_await WebRequestAwaiter(request);
+    // The request is done, so a reply can only be incomplete here when it was cut off on its way, which is an error.
     while (IsReplyIncomplete(*request)) {
         if (ApiHandler::isError(*request)) {
             Log::Write(Log::Level::Exception, request->error + CallStack());

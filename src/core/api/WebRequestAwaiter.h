@@ -5,12 +5,11 @@
 
 namespace Tandrel::Api {
 
-/// Lets a coroutine wait for a request that was sent, until it is done or the first part of a reply whose length is
-/// announced has arrived. It is ready at once for such a request.
+/// Lets a coroutine wait for a request that was sent, until it is done: its whole reply has arrived, or it failed. It
+/// is ready at once for a request that is done already.
 class WebRequestAwaiter : public Wait {
 public:
-    explicit WebRequestAwaiter(HttpTransferPtr asyncOp)
-        : Wait(Until([asyncOp] { return asyncOp->IsDone() || asyncOp->progress > 0; })) {}
+    explicit WebRequestAwaiter(HttpTransferPtr asyncOp) : Wait(Until([asyncOp] { return asyncOp->IsDone(); })) {}
 };
 
 }  // namespace Tandrel::Api

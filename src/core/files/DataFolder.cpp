@@ -20,7 +20,6 @@ Task<std::string> DownloadFile(std::string url, std::string progressLabel) {
     Log::Info("File could not be found, downloading it from: {}", url);
     const HttpTransferPtr request = HttpClient::Current().Send({.url = url});
     co_await Api::WebRequestAwaiter(request);
-    while (!request->IsDone()) co_await NextFrame();
     co_await NextFrame();
 
     Log::Info("{}: {:g}%", progressLabel, request->progress * 100);

@@ -8,6 +8,7 @@
 #include "core/api/ApiHandler.h"
 #include "core/api/MongoUtil.h"
 #include "core/content/Book.h"
+#include "drive/SlowLink.h"
 #include "engine/io/Files.h"
 #include "engine/io/HttpClient.h"
 #include "support/ServerTest.h"
@@ -98,26 +99,46 @@ TEST_F(ApiHandlerTest, TriesThreeTimesForAWholeReplyWithABodyWhateverItsStatus) 
     EXPECT_EQ(m_requests.Count("/banners"), 3);
 }
 
-TEST_F(ApiHandlerTest, AReplyThatIsStillArrivingIsAwaitedAndOneCutOffIsTriedAgain) {
+TEST_F(ApiHandlerTest, AReplyInPiecesIsTakenOnceItIsWholeAndOneCutOffIsTriedAgain) {
+    // Far fewer than the second between two looks at a reply that is still arriving.
+    constexpr int kFramesForTheRest = 20;
+    const auto stepFor = [this](int frames) { StepUntil([&] { return frames-- == 0; }); };
     const std::string body = R"({"title": "Slow"})";
     const std::string head = fmt::format("HTTP/1.1 200 OK\r\nContent-Length: {}\r\n\r\n", body.size());
     for (const bool isCutOff : {false, true}) {
         ByHandServer server;
-        ApiHandler api(server.Url());
-        api.requestCompletionInterval = 0.25f;
-        const auto call = api.GetOne<Book>("books/1");
+        const auto call = ApiHandler(server.Url()).GetOne<Book>("books/1");
         StepUntil([&] { return server.Accepts(); });
         server.Write(head + body.substr(0, 4));
-        StepUntil([&] { return WasLogged("No yet done."); });
+        stepFor(kFramesForTheRest);
         EXPECT_FALSE(call.IsDone());
 
         isCutOff ? server.HangUp() : server.Write(body.substr(4));
-        const std::shared_ptr<Book> book = Await(call);
+        stepFor(kFramesForTheRest);
+        ASSERT_TRUE(call.IsDone());
+        const std::shared_ptr<Book> book = call.Result();
         EXPECT_EQ(book ? book->title : "none", isCutOff ? "none" : "Slow");
         // The two later attempts find nobody listening.
         EXPECT_EQ(TimesLogged("Returned data is empty."), isCutOff ? 2 : 0);
     }
     EXPECT_EQ(TimesLogged("Retry web request"), 2);
+    EXPECT_FALSE(WasLogged("No yet done."));
+}
+
+TEST_F(ApiHandlerTest, RepliesInPiecesOverASlowLinkAreTakenWithoutWaitingForALook) {
+    // Gaps of several frames, so that the game sees the first pieces on their own.
+    const Drive::SlowLink link(m_server.Url(), {.gap = std::chrono::milliseconds(100)});
+    ApiHandler api(link.Url());
+    // The next look at a reply that is still arriving would come after this many frames.
+    constexpr int kFramesOfALook = 300;
+    api.requestCompletionInterval = 5;
+    for (const std::string endPoint : {"banners", "bookshelves"}) {
+        const auto list = api.GetList<Content::Banner>(endPoint);
+        int frames = 0;
+        StepUntil([&] { return list.IsDone() || ++frames == kFramesOfALook; });
+        ASSERT_TRUE(list.IsDone()) << endPoint;
+        EXPECT_FALSE(list.Result().value().empty());
+    }
 }
 
 TEST_F(ApiHandlerTest, ACallThatCannotBePreparedSendsNothing) {
