@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "core/app/MultiLanguageManager.h"
 #include "core/app/Settings.h"
 #include "engine/io/Application.h"
 #include "engine/runtime/Binder.h"
@@ -43,7 +44,15 @@ void VersionManager::OnFirstFrame() {
     if (const auto manager = FirebaseManager::instance) {
         manager->onRemoteConfigFirstActivateFinish.Add(this, &VersionManager::CheckVersion);
     }
-    versionText->SetText("Version " + Application::Version());
+    ForceUpdateDisplay();
+    if (App::MultiLanguageManager::instance) App::MultiLanguageManager::instance->RegisterDisplayObject(this);
+}
+
+void VersionManager::ForceUpdateDisplay() {
+    // The label belongs to the start screen, and goes with it.
+    if (!versionText) return;
+    const std::string format = App::MultiLanguageManager::Translate("Start_Version", "Version {0}");
+    versionText->SetText(fmt::format(fmt::runtime(format), Application::Version()));
 }
 
 void VersionManager::CheckVersion() {

@@ -18,6 +18,8 @@ public:
     void OnFirstFrame() override;
 
     void ButtonUpdateNow();
+    /// Writes the version label again in the language now chosen.
+    void ForceUpdateDisplay();
 
     bool versionSupported = false;
 

@@ -1,6 +1,7 @@
 #include "bake/Files.h"
 #include "core/app/TranslationTable.h"
 #include "engine/io/Resources.h"
+#include "engine/runtime/Strings.h"
 #include "support/ChapterTest.h"
 #include "support/EngineTest.h"
 #include "support/Proofreader.h"
@@ -68,6 +69,7 @@ TEST_F(BadContentTest, AFaultIsNamedWithItsBookChapterAndLine) {
         {"@hair | creates cut /Cut 5 0 Bob&Neat.\n@hair | shows\n@Hair | cut", R"(0: no style "5")"},
         {"@clothesassignwing | /Gown", R"(0: no style is stored as "/Gown")"},
         {"@tag | again\n@story | jumps to again", R"(1: no way to the end after "jumps to again")"},
+        {"@Anna | enters\n@Anna | superLeaves\nAnna | Still here?", R"(2: unseen after superLeaves, "Anna")"},
         {"@story | jumps if late out\n@story | ends\n@tag | out\n@story | jumps to out",
          R"(3: no way to the end after "jumps to out")"},
     };
@@ -80,6 +82,15 @@ TEST_F(BadContentTest, AFaultIsNamedWithItsBookChapterAndLine) {
         book.chapters[1].script = ScriptJson(rows + "\n@story | ends");
         EXPECT_THAT(Proofread(book), ElementsAre("sample, chapter 2, line " + fault));
     }
+
+    const std::string offer =
+        "Anna | Run or walk?!CHOICE!\n@choice | creates r1 0 Run\n@choice | shows\n@Choice | r1\n";
+    book.chapters[1].script = ScriptJson(offer + "@story | ends");
+    EXPECT_THAT(Proofread(book), IsEmpty()) << "a book from the server brings nobody on for an offer";
+    book.id = "Offline9";
+    EXPECT_THAT(Proofread(book), ElementsAre(R"(sample, chapter 2, line 0: an offer sends off "Anna")"));
+    book.chapters[1].script = ScriptJson(ReplaceAll(offer, "Anna |", "Player |") + "@story | ends");
+    EXPECT_THAT(Proofread(book), IsEmpty());
 
     book.chapters[1].script = ScriptJson("Anna | And then");
     EXPECT_THAT(Proofread(book), ElementsAre(R"(sample, chapter 2, line 0: no way to the end after "And then")"));

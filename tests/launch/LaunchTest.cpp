@@ -1,9 +1,11 @@
 #include <nlohmann/json.hpp>
 
 #include "core/account/AccountHandler.h"
+#include "core/app/Language.h"
 #include "core/app/PreferenceKeys.h"
 #include "core/app/SceneController.h"
 #include "core/app/ScreenIndex.h"
+#include "core/app/TranslationTable.h"
 #include "core/utility/LocalTime.h"
 #include "engine/io/Application.h"
 #include "engine/io/Preferences.h"
@@ -44,10 +46,19 @@ protected:
 
 TEST_F(Launches, AFreshInstallReachesHomeWithItsStartingWallet) {
     Tap("consentAccept");
+    EXPECT_EQ(TextOf("versionText"), "Version " + Application::Version());
     Tap("languageSpanish");
     Tap("languageConfirm");
     EXPECT_EQ(TextOf("startButton"), "Empezar");
+    EXPECT_EQ(TextOf("versionText"), "Versión " + Application::Version());
     Tap("startButton");
+    std::vector<std::string> spanishTips;
+    for (int tip = 0; const std::string* text =
+                          App::TranslationTable::Packaged().Find("Loading_Tip" + std::to_string(tip), App::kSpanish);
+         ++tip) {
+        spanishTips.push_back(*text);
+    }
+    EXPECT_THAT(spanishTips, Contains(TextOf("tipsText")));
     AwaitScreen(App::kHomeScreen);
 
     EXPECT_EQ(AccountHandler::Instance()->user->gems, 80);

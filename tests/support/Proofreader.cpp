@@ -79,6 +79,7 @@ private:
         const Story::Script script(plots);
         const Story::Routes routes(script);
         bool isOffStage = false;
+        m_unseen.clear();
         for (const Plot& plot : plots) {
             if (script.IsBlank(plot.id)) continue;
             const bool hasExpression = plot.Expression.empty() || m_rig->FindAnimation(plot.Expression);
@@ -87,15 +88,37 @@ private:
                 Expect(plot.IsType("dialog"), plot, "unknown type", *plot.Type);
                 const bool hasFigure = isOffStage || plot.IsActor("Narrator") || m_book.cast.contains(plot.Speaker());
                 Expect(hasFigure, plot, "no figure for", plot.Speaker());
+                if (!isOffStage) CheckSpeakerIsSeen(plot);
                 continue;
             }
             if (plot.IsActor("@messenger") || plot.IsActor("@phone call")) isOffStage = plot.Verb() != "ends";
+            if (ClearsStage(plot)) m_unseen.clear();
+            if (plot.Speaker().starts_with('@') && Word(plot, 0) == "superLeaves") m_unseen = plot.Speaker().substr(1);
             CheckWords(plot);
             CheckAssets(plot);
             CheckStyles(plot, routes);
             CheckMarkers(plot, script, routes);
         }
         CheckEndings(script, routes);
+    }
+
+    /// A built-in book's offer brings the heroine on, so the line that it keeps up must be hers or the narrator's.
+    /// And one who was removed at once still counts as on stage, so their next line would come from nobody.
+    void CheckSpeakerIsSeen(const Plot& plot) {
+        const bool keepsLineUp = Contains(plot.Text(), "!CHOICE!");
+        const bool isHeroineOrNarrator = plot.IsActor("Player") || plot.IsActor("Narrator");
+        Expect(!m_book.IsBuiltIn() || !keepsLineUp || isHeroineOrNarrator, plot, "an offer sends off", plot.Speaker());
+        Expect(m_unseen.empty() || plot.Speaker() != m_unseen, plot, "unseen after superLeaves,", plot.Speaker());
+        if (!m_unseen.empty() && plot.Speaker() != m_unseen) m_unseen.clear();
+    }
+
+    /// The lines after which nobody stands on stage.
+    static bool ClearsStage(const Plot& plot) {
+        const std::string text = plot.Text();
+        return ((plot.IsActor("@bg") || plot.IsActor("@req")) && text == "fades out") ||
+               (plot.IsActor("@vfx") && text.starts_with("fades in")) ||
+               (plot.IsActor("@comicbox") && EqualsIgnoreCase(Word(plot, 0), "none")) ||
+               (plot.Speaker().starts_with('@') && IsAmong(plot.Verb(), "enters,leaves"));
     }
 
     void CheckWords(const Plot& plot) {
@@ -225,6 +248,8 @@ private:
     /// Of the offers so far: the keys that store their picks, and by an offer's name the tags that a jump may need.
     std::set<std::string> m_styleKeys;
     std::multimap<std::string, std::string> m_styleTags;
+    /// Who was last removed at once, while nothing has cleared the stage since.
+    std::string m_unseen;
     Faults m_faults;
 };
 

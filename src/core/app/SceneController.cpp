@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/app/MultiLanguageManager.h"
+#include "core/app/TranslationTable.h"
 #include "engine/graphics/Animator.h"
 #include "engine/runtime/Binder.h"
 #include "engine/runtime/Screens.h"
@@ -16,11 +17,20 @@ constexpr float kSecondsPerTip = 4;
 constexpr float kSecondsBeforeLoad = 1;
 constexpr float kSecondsAfterLoad = 2;
 
+/// A tip is named by its key in the translation table, so that each language reads its own.
+void BindTip(Binder& row, std::vector<std::string>& tips) {
+    std::string& key = tips.emplace_back();
+    row.Field("key", key);
+    if (!TranslationTable::Packaged().Find(key, kEnglish)) {
+        row.FailField("key", "the translation table has no key \"" + key + "\"");
+    }
+}
+
 }  // namespace
 
 void SceneController::BindFields(Binder& binder) {
-    binder.Rows("tipTextContent", [this](Binder& row) { row.Field("text", tipTextContent.emplace_back()); });
-    binder.Rows("tipTextContent_PT", [this](Binder& row) { row.Field("text", tipTextContent_PT.emplace_back()); });
+    binder.Rows("tipTextContent", [this](Binder& row) { BindTip(row, tipTextContent); });
+    binder.Rows("tipTextContent_PT", [this](Binder& row) { BindTip(row, tipTextContent_PT); });
     binder.Optional("companyGameLogoAnimator", companyGameLogoAnimator);
     binder.Field("loadingScreen", loadingScreen);
     binder.Field("progressBar", progressBar);
@@ -81,7 +91,8 @@ void SceneController::ChangeTipText() {
     const auto& tips = MultiLanguageManager::CurrentLanguage() == kPortuguese ? tipTextContent_PT : tipTextContent;
     if (tips.empty()) return;
     if (tipsIndex < 0 || tipsIndex >= std::ssize(tips)) tipsIndex = 0;
-    tipsText->SetText(tips[tipsIndex++]);
+    const std::string& key = tips[tipsIndex++];
+    tipsText->SetText(MultiLanguageManager::Translate(key, *TranslationTable::Packaged().Find(key, kEnglish)));
 }
 
 void SceneController::LoadScene(const std::string& sceneName) {

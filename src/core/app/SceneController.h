@@ -49,6 +49,7 @@ private:
     void UpdateLoadingProgress(float val);
     void ChangeTipText();
 
+    /// The keys of the tips.
     std::vector<std::string> tipTextContent;
     std::vector<std::string> tipTextContent_PT;
     Ref<Animator> companyGameLogoAnimator;

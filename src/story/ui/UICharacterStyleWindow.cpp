@@ -2,6 +2,7 @@
 
 #include "core/account/AccountHandler.h"
 #include "core/app/AudioManager.h"
+#include "core/app/MultiLanguageManager.h"
 #include "core/app/SystemController.h"
 #include "engine/graphics/Animator.h"
 #include "engine/io/Preferences.h"
@@ -104,7 +105,8 @@ void UICharacterStyleWindow::ShowPosition() const {
     const auto count = std::ssize(m_characterStyles);
     for (int i = 0; i < std::ssize(m_pointerOff); ++i) m_pointerOff[i]->SetActive(i < count);
     for (int i = 0; i < std::ssize(m_pointerOn); ++i) m_pointerOn[i]->SetActive(i < count && i == m_nowChStyleIndex);
-    choiceText->SetText(fmt::format("CHOICE ({}/{})", m_nowChStyleIndex + 1, count));
+    const std::string format = App::MultiLanguageManager::Translate("Style_Position", "CHOICE ({0}/{1})");
+    choiceText->SetText(fmt::format(fmt::runtime(format), m_nowChStyleIndex + 1, count));
 }
 
 void UICharacterStyleWindow::Browse(int step) {

@@ -46,6 +46,7 @@ void UIEnterName::ListOperations(Operations& operations) {
 
 void UIEnterName::OnCreate() {
     instance = this;
+    m_inputfield->characterLimit = static_cast<int>(kLongestName);
     m_inputfield->onValueChanged.Add(this, &UIEnterName::CheckingInputKey);
     ButtonRandomizeName();
     EnableUIEnterNameCanvas(false);

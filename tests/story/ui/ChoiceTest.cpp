@@ -117,6 +117,26 @@ TEST_P(OfferTest, APaymentConfirmedAfterTheReaderHasLeftIsKeptAndMovesNothing) {
     EXPECT_THAT(Exceptions(), testing::IsEmpty());
 }
 
+TEST_P(OfferTest, AnOptionDearerThanTheWalletLeadsToTheChaptersShop) {
+    Play((IsChat() ? "@messenger | texts Ben" : "@tag | top") + std::string(R"(
+        @choice | creates dear1 500 Dear
+        @choice | creates cheap1 0 Cheap
+        @choice | shows
+        @Choice | dear1
+        @story  | ends
+        @Choice | cheap1
+        @story  | ends
+    )"));
+    OpenOffer();
+    Choose("Dear");
+    StepUntil([&] { return CanTap("closeOfferBtn") || CanTap("gemsShopBtn"); }, "the refusal");
+    if (CanTap("closeOfferBtn")) Tap("closeOfferBtn");
+    Tap("gemsShopBtn");
+    StepSeconds(1);
+    EXPECT_TRUE(Sees("gameplayShopPage"));
+    EXPECT_FALSE(Sees("gemsShopBtn"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Story, OfferTest, testing::Bool(),
                          [](const auto& info) { return info.param ? "Chat" : "Window"; });
 

@@ -88,6 +88,7 @@ TEST_P(DialogBoxTest, EachCommandAdvancesOnceAndAShakeWaitsForTheNextSpokenLine)
 
 INSTANTIATE_TEST_SUITE_P(Story, DialogBoxTest, BothKinds(), testing::PrintToStringParamName());
 
+/// The field takes no more letters than a name may have, so a long name is cut rather than refused.
 TEST_F(DialogWindowTest, ANameIsThreeToTwelvePlainLettersOrTheSuggestion) {
     Play("@story | asks \n Player | I am @Player. \n @story | asks \n Narrator | Now @Player.");
     const std::string key = m_book.id + "/PlayerName";
@@ -102,7 +103,7 @@ TEST_F(DialogWindowTest, ANameIsThreeToTwelvePlainLettersOrTheSuggestion) {
     const std::string suggestion = TextOf("placeholder");
     EXPECT_NE(suggestion, firstSuggestion);
 
-    for (const char* name : {"Al", "Abcdefghijklm", "Mary Ann", "R2D2", "Zoë"}) {
+    for (const char* name : {"Al", "Mary Ann", "R2D2", "Zoë"}) {
         enter(name);
         EXPECT_FALSE(Preferences::HasKey(key)) << name;
     }
@@ -112,7 +113,7 @@ TEST_F(DialogWindowTest, ANameIsThreeToTwelvePlainLettersOrTheSuggestion) {
 
     enter("  ");
     Read("I am " + suggestion + ".");
-    enter("Abcdefghijkl");
+    enter("Abcdefghijklmnopqrstuvwx");
     AwaitLine("Now Abcdefghijkl.");
 }
 
