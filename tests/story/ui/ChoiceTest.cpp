@@ -145,6 +145,25 @@ TEST_P(OfferTest, APaymentConfirmedAfterTheReaderHasLeftIsKeptAndMovesNothing) {
     EXPECT_THAT(Exceptions(), testing::IsEmpty());
 }
 
+TEST_P(OfferTest, ATapAfterComingBackWaitsForThePaymentOnItsWayAndIsChargedNothingMore) {
+    PlayOffer();
+    const int gems = Gems();
+    m_requests.Hold(std::string(kSpend));
+    Choose("Paid");
+    StepUntil([&] { return m_requests.Count(kSpend) == 1; }, "the payment");
+    Tap("settingsBtn");
+    Tap("backToHomeBtn");
+    AwaitScreen(App::kHomeScreen);
+    OpenChapter();
+    OpenOffer();
+    Choose("Paid");
+    m_requests.Clear();
+    StepUntil([&] { return Line() != 3; }, "the branch");
+    const Task<> fetch = Account::AccountHandler::Instance()->FetchGems();
+    StepUntil([&] { return fetch.IsDone(); }, "the balance");
+    EXPECT_EQ(Gems(), gems - 20);
+}
+
 INSTANTIATE_TEST_SUITE_P(Story, OfferTest, testing::Bool(),
                          [](const auto& info) { return info.param ? "Chat" : "Window"; });
 
