@@ -237,6 +237,25 @@ TEST_F(LibraryPlayTest, ALoginThatSucceedsLateFillsTheCountersAndThePlayersId) {
     EXPECT_EQ(TextOf("m_userId"), Account::AccountHandler::Instance()->user->_id);
 }
 
+TEST_F(LibraryPlayTest, APlayerWhomTheServerNoLongerKnowsPlaysOnAsANewGuest) {
+    GoHome();
+    const std::string refused = Account::AccountHandler::Instance()->user->_id;
+    PrepareRelaunch();
+    // The server has lost the account, or the game is pointed at a server that never had it.
+    Preferences::SetString("PLAYER_ID", "6761ffffffffffff");
+    GoHome();
+    StepUntil([&] { return TextOf("m_gemLabel") == "1000"; }, "a new guest's wallet");
+    const std::string guest = Account::AccountHandler::Instance()->user->_id;
+    EXPECT_NE(guest, refused);
+    EXPECT_EQ(Preferences::GetString("PLAYER_ID"), guest);
+    OpenBook(kGales);
+    Play();
+    EXPECT_EQ(Tickets(), 999);
+
+    Relaunch();
+    EXPECT_EQ(Account::AccountHandler::Instance()->user->_id, guest);
+}
+
 TEST_F(LibraryPlayTest, TheHubsPopupsDoNotFollowIntoAChapter) {
     GoHome();
     OpenBook(kGales);

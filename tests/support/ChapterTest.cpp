@@ -103,6 +103,12 @@ void ChapterTest::DismissRefusal() {
     Tap("closeGemsBtn");
 }
 
+void ChapterTest::DismissNotice(std::string_view text) {
+    StepUntil([&] { return SeesText(text); }, text);
+    Tap("noticeOkBtn");
+    StepSeconds(0.5);
+}
+
 int ChapterTest::Line() const {
     return Story::StoryHandler::Existing()->plotIndex;
 }

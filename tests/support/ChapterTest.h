@@ -36,6 +36,8 @@ protected:
     void Choose(std::string_view label);
     /// Closes what a refused payment has opened.
     void DismissRefusal();
+    /// Waits for the notice with this text, and closes it.
+    void DismissNotice(std::string_view text);
 
     /// The story's position, and the positions of the lines executed since the test began.
     int Line() const;

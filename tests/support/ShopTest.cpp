@@ -56,12 +56,6 @@ void ShopTest::WatchAd() {
     Tap("adClose");
 }
 
-void ShopTest::DismissNotice(std::string_view text) {
-    StepUntil([&] { return SeesText(text); }, text);
-    Tap("noticeOkBtn");
-    StepSeconds(0.5);
-}
-
 Wallet ShopTest::ServerWallet() {
     const auto reply = Api::ApiHandler::Configured().GetOneById<Account::User>(
         "users", Account::AccountHandler::Instance()->user->_id);

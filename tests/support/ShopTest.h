@@ -38,8 +38,6 @@ protected:
 
     void Buy(std::string_view target);
     void WatchAd();
-    /// Waits for the notice with this text, and closes it.
-    void DismissNotice(std::string_view text);
 
     Wallet ServerWallet();
     /// Gives what is under way the time to land, and expects the server's wallet to have changed by this much since

@@ -24,22 +24,43 @@ Task<bool> AccountHandler::ExpressLogin() {
     const std::string token = StoredIdentity::Token();
     if (id.empty() || token.empty()) co_return false;
 
+    const auto heard = std::make_shared<int>(0);
+    std::exception_ptr error;
     try {
         user = co_await ApiHandler::Configured()
                    .AddHeader("Authorization", "Bearer " + token)
+                   .HearStatus(heard)
                    .GetOneById<User>("users", id);
     } catch (...) {
         user = nullptr;
-        throw;
+        error = std::current_exception();
     }
+    // Silence, a failure or a reply cut off says nothing of the identity, which is kept for the next try.
+    if (ApiHandler::IsRefusal(*heard)) {
+        user = nullptr;
+        co_return co_await LogInInPlaceOfRefused(*heard);
+    }
+    if (error) std::rethrow_exception(error);
     if (!user) throw std::runtime_error("The express login got no reply");
     if (token != user->accessToken && !co_await Login(user->platform, id)) co_return false;
 
     const std::string platform = ToLower(user->platform);
+    StoredIdentity::StorePlatform(platform);
     HoldLoginMethod(platform);
     Log::Guarded(onAnyLogin);
     if (platform == "fb") co_await m_loginStrategy->Initialize();
     co_return true;
+}
+
+Task<bool> AccountHandler::LogInInPlaceOfRefused(int status) {
+    const std::string platform = ToLower(StoredIdentity::Platform());
+    const bool hasProvider = platform == "fb" || platform == "google";
+    Log::Warning("The server refused the stored player with the status {}, so {} in that player's place", status,
+                 hasProvider ? "the player signs in through " + platform + " again" : "a new guest logs in");
+    // It was held for the refused player.
+    m_loginStrategy = nullptr;
+    if (hasProvider && co_await Login(platform)) co_return true;
+    co_return co_await Login("guest");
 }
 
 Task<bool> AccountHandler::Login(std::string platform, std::optional<std::string> id) {
@@ -53,7 +74,7 @@ Task<bool> AccountHandler::Login(std::string platform, std::optional<std::string
         m_loginStrategy = nullptr;
         co_return false;
     }
-    StoredIdentity::Store(loggedIn->_id, loggedIn->accessToken);
+    StoredIdentity::Store(loggedIn->_id, loggedIn->accessToken, ToLower(loggedIn->platform));
     user = loggedIn;
     Log::Guarded([&] { onLoggedIn(*loggedIn); });
     Log::Guarded(onAnyLogin);
@@ -88,15 +109,19 @@ Task<> AccountHandler::TryFetchWallet() {
 }
 
 Task<bool> AccountHandler::ModifyGems(int amount, std::string idempotencyKey) {
-    return Modify(kGems, amount, std::move(idempotencyKey));
+    return IsMade(Modify(kGems, amount, std::move(idempotencyKey)));
 }
 
 Task<bool> AccountHandler::ModifyTickets(int amount, std::string idempotencyKey) {
-    return Modify(kTickets, amount, std::move(idempotencyKey));
+    return IsMade(Modify(kTickets, amount, std::move(idempotencyKey)));
 }
 
 Task<bool> AccountHandler::ModifyCoins(int amount, std::string idempotencyKey) {
-    return Modify(kCoins, amount, std::move(idempotencyKey));
+    return IsMade(Modify(kCoins, amount, std::move(idempotencyKey)));
+}
+
+Task<bool> AccountHandler::IsMade(Task<Answer> answer) {
+    co_return co_await answer == Answer::Made;
 }
 
 void AccountHandler::HoldLoginMethod(const std::string& platform) {
@@ -117,42 +142,55 @@ Task<> AccountHandler::Fetch(Currency currency) {
     SetBalance(id, currency, isOvertaken ? (*user).*currency.balance : reply->amount, true);
 }
 
-Task<bool> AccountHandler::Modify(Currency currency, int amount, std::string idempotencyKey) {
+Task<AccountHandler::Answer> AccountHandler::Modify(Currency currency, int amount, std::string idempotencyKey) {
     const std::string id = LoggedInId();
     // No balance covers this spend, and its size is not a 32-bit number.
-    if (amount == std::numeric_limits<int>::min()) co_return false;
+    if (amount == std::numeric_limits<int>::min()) co_return Answer::Refused;
 
     ApiHandler api = ApiHandler::Configured();
     if (!idempotencyKey.empty()) api.AddHeader(ApiHandler::kIdempotencyKey, idempotencyKey);
+    const auto heard = std::make_shared<int>(0);
     const auto path = fmt::format("users/{}/{}?action={}", id, currency.resource, amount > 0 ? "add" : "spend");
-    const auto reply = co_await api.Post(path, WalletAmount{std::abs(amount)});
-    if (!reply) co_return false;
+    const auto reply = co_await api.HearStatus(heard).Post(path, WalletAmount{std::abs(amount)});
+    if (!reply) co_return ApiHandler::IsRefusal(*heard) ? Answer::Refused : Answer::Unheard;
 
     SetBalance(id, currency, reply->amount, false);
-    co_return true;
+    co_return Answer::Made;
 }
 
 bool AccountHandler::IsPaymentInDoubt(const std::string& purpose) {
     return Preferences::HasKey(App::Keys::PaymentInDoubt(purpose));
 }
 
-Task<bool> AccountHandler::Change(Currency currency, int amount, std::string purpose) {
+Task<AccountHandler::Answer> AccountHandler::Change(Currency currency, int amount, std::string purpose) {
+    // However the player came to ask for it again, it is one thing, paid once.
+    if (const auto first = m_paymentsOnTheirWay.find(purpose); first != m_paymentsOnTheirWay.end()) {
+        const Task<Answer> answer = first->second;
+        co_return co_await answer;
+    }
+    const Task<Answer> change = ChangeOnce(currency, amount, purpose);
+    if (change.IsDone()) co_return co_await change;
+    m_paymentsOnTheirWay.emplace(purpose, change);
+    const Finally settle([&] { m_paymentsOnTheirWay.erase(purpose); });
+    co_return co_await change;
+}
+
+Task<AccountHandler::Answer> AccountHandler::ChangeOnce(Currency currency, int amount, std::string purpose) {
     const bool isRepeat = IsPaymentInDoubt(purpose);
     const bool isCovered = amount > 0 || (user && (*user).*currency.balance >= -static_cast<long long>(amount));
-    // A refusal that is expected leaves no doubt, and a payment beside one that is on its way is a second purchase.
-    if ((!isRepeat && !isCovered) || !m_purposesBeingPaid.insert(purpose).second) {
-        co_return co_await Modify(currency, amount, {});
-    }
-    const Finally settle([&] { m_purposesBeingPaid.erase(purpose); });
+    // A refusal that is expected leaves no doubt.
+    if (!isRepeat && !isCovered) co_return co_await Modify(currency, amount, {});
 
     const std::string record = App::Keys::PaymentInDoubt(purpose);
     if (!isRepeat) Preferences::SetString(record, ApiHandler::NewIdempotencyKey());
     Preferences::Save();
-    if (!co_await Modify(currency, amount, Preferences::GetString(record))) co_return false;
+    const Answer answer = co_await Modify(currency, amount, Preferences::GetString(record));
+    if (answer == Answer::Unheard) co_return answer;
+    // Nor does a refusal, since the server keeps the answer to a key only when it has made the change.
     Preferences::DeleteKey(record);
     // A repeat is answered with the balance of its first arrival.
-    if (isRepeat) TryFetchWallet();
-    co_return true;
+    if (answer == Answer::Made && isRepeat) TryFetchWallet();
+    co_return answer;
 }
 
 std::string AccountHandler::LoggedInId() const {

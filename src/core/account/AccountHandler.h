@@ -3,7 +3,6 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <set>
 #include <string>
 
 #include "core/account/User.h"
@@ -21,7 +20,9 @@ public:
     /// The new balance, and whether it comes from a fetch rather than from a change.
     using BalanceEvent = Event<int, bool>;
 
-    /// Logs in again with the stored identity. False when there is none; fails when the server gives no user.
+    /// Logs in again with the stored identity. False when there is none; fails when the server gives no user. When the
+    /// server refuses that identity, logs in in its place: through the provider of its account where it has one, so
+    /// that the same account comes back, else as a new guest.
     Task<bool> ExpressLogin();
     /// `platform` is "guest", "fb" or "google", and matters only while no login method is held. Without an id, the
     /// server makes a new account.
@@ -44,18 +45,32 @@ public:
     Task<bool> ModifyTickets(int amount, std::string idempotencyKey = {});
     Task<bool> ModifyCoins(int amount, std::string idempotencyKey = {});
 
+    /// What the server made of a change of the wallet.
+    enum class Answer {
+        Made,
+        /// The server answered that it would not make it, and it was not made.
+        Refused,
+        /// No answer came, or none that could be read, so whether it was made is not known.
+        Unheard,
+    };
+
     /// These spend for the thing that `purpose` names. A payment that got no answer may have been made all the same, so
-    /// the next one for that purpose, in a later run too, repeats it and is not charged a second time.
-    Task<bool> PayGems(int cost, std::string purpose) { return Change(kGems, -cost, std::move(purpose)); }
-    Task<bool> PayTickets(int cost, std::string purpose) { return Change(kTickets, -cost, std::move(purpose)); }
-    Task<bool> PayCoins(int cost, std::string purpose) { return Change(kCoins, -cost, std::move(purpose)); }
+    /// the next one for that purpose, in a later run too, repeats it and is not charged a second time. One for a
+    /// purpose whose payment is still on its way waits for that one, sends nothing and gives its answer.
+    Task<bool> PayGems(int cost, std::string purpose) { return IsMade(TryPayGems(cost, std::move(purpose))); }
+    Task<bool> PayTickets(int cost, std::string purpose) { return IsMade(Change(kTickets, -cost, std::move(purpose))); }
+    Task<bool> PayCoins(int cost, std::string purpose) { return IsMade(Change(kCoins, -cost, std::move(purpose))); }
+    /// Tells a refusal from the absence of an answer.
+    Task<Answer> TryPayGems(int cost, std::string purpose) { return Change(kGems, -cost, std::move(purpose)); }
     /// These credit what `purpose` names, and a repeat after lost replies is credited once, in the same way.
-    Task<bool> CreditGems(int amount, std::string purpose) { return Change(kGems, amount, std::move(purpose)); }
-    Task<bool> CreditTickets(int amount, std::string purpose) { return Change(kTickets, amount, std::move(purpose)); }
+    Task<bool> CreditGems(int amount, std::string purpose) { return IsMade(Change(kGems, amount, std::move(purpose))); }
+    Task<bool> CreditTickets(int amount, std::string purpose) {
+        return IsMade(Change(kTickets, amount, std::move(purpose)));
+    }
     /// Whether a change for that purpose was sent and has not been confirmed.
     static bool IsPaymentInDoubt(const std::string& purpose);
     /// Whether a change for that purpose has been sent in this run and has not been answered yet.
-    bool IsPaymentOnItsWay(const std::string& purpose) const { return m_purposesBeingPaid.contains(purpose); }
+    bool IsPaymentOnItsWay(const std::string& purpose) const { return m_paymentsOnTheirWay.contains(purpose); }
 
     /// An error in a subscriber is logged, and never makes what the server has done look failed.
     Event<User> onLoggedIn;
@@ -78,17 +93,22 @@ private:
     static const Currency kTickets;
     static const Currency kCoins;
 
+    static Task<bool> IsMade(Task<Answer> answer);
+
     void HoldLoginMethod(const std::string& platform);
+    /// After the server has refused the stored identity.
+    Task<bool> LogInInPlaceOfRefused(int status);
     Task<> Fetch(Currency currency);
-    Task<bool> Modify(Currency currency, int amount, std::string idempotencyKey);
-    Task<bool> Change(Currency currency, int amount, std::string purpose);
+    Task<Answer> Modify(Currency currency, int amount, std::string idempotencyKey);
+    Task<Answer> Change(Currency currency, int amount, std::string purpose);
+    Task<Answer> ChangeOnce(Currency currency, int amount, std::string purpose);
     std::string LoggedInId() const;
     void SetBalance(const std::string& userId, const Currency& currency, int amount, bool isFetch);
 
     std::shared_ptr<LoginStrategy> m_loginStrategy;
     /// How many changes of each currency the server has confirmed.
     std::map<std::string, int> m_changeCounts;
-    std::set<std::string> m_purposesBeingPaid;
+    std::map<std::string, Task<Answer>> m_paymentsOnTheirWay;
 };
 
 }  // namespace Tandrel::Account

@@ -23,15 +23,27 @@ std::string Token() {
     return token;
 }
 
-void Store(const std::string& id, const std::string& token) {
+std::string Platform() {
+    return Preferences::GetString(kPlatformKey);
+}
+
+void Store(const std::string& id, const std::string& token, const std::string& platform) {
     ProtectedStorage::Set(kTokenKey, token);
     Preferences::DeleteKey(kTokenKey);
     Preferences::SetString(kIdKey, id);
+    Preferences::SetString(kPlatformKey, platform);
+    Preferences::Save();
+}
+
+void StorePlatform(const std::string& platform) {
+    if (Platform() == platform) return;
+    Preferences::SetString(kPlatformKey, platform);
     Preferences::Save();
 }
 
 void Delete() {
     Preferences::DeleteKey(kIdKey);
+    Preferences::DeleteKey(kPlatformKey);
     Preferences::DeleteKey(kTokenKey);
     ProtectedStorage::Delete(kTokenKey);
 }

@@ -50,8 +50,11 @@ std::string CallStack() {
     return stack;
 }
 
-/// One attempt: the reply's text, or nothing after a failure, which is logged.
-Task<std::optional<std::string>> MakeRequest(HttpTransferPtr request, float requestCompletionInterval) {
+/// One attempt: the reply's text, or nothing after a failure, which is logged. `heardStatus` gets the status of a
+/// whole reply.
+Task<std::optional<std::string>> MakeRequest(HttpTransferPtr request, float requestCompletionInterval,
+                                             std::shared_ptr<int> heardStatus) {
+    *heardStatus = 0;
     co_await WebRequestAwaiter(request);
     // The request is done, so a reply can only be incomplete here when it was cut off on its way, which is an error.
     while (IsReplyIncomplete(*request)) {
@@ -63,18 +66,21 @@ Task<std::optional<std::string>> MakeRequest(HttpTransferPtr request, float requ
         co_await RealSeconds(std::nearbyint(requestCompletionInterval * kMillisecondsPerSecond) /
                              kMillisecondsPerSecond);
     }
+    *heardStatus = request->status;
     if (!request->body.empty()) co_return request->body;
     Log::Write(Log::Level::Exception, "Returned data is empty.");
     co_return std::nullopt;
 }
 
-Task<std::optional<std::string>> MakeAttempts(HttpRequest request, float requestCompletionInterval) {
+Task<std::optional<std::string>> MakeAttempts(HttpRequest request, float requestCompletionInterval,
+                                              std::shared_ptr<int> heardStatus) {
+    if (!heardStatus) heardStatus = std::make_shared<int>();
     try {
         for (int webRequestRetry = 0; webRequestRetry < kAttempts; ++webRequestRetry) {
             if (webRequestRetry > 0) Log::Info("Retry web request");
             const HttpTransferPtr attempt = HttpClient::Current().Send(request);
             Log::Info("Sending a {} request to {}", request.method, request.url);
-            if (auto text = co_await MakeRequest(attempt, requestCompletionInterval)) co_return text;
+            if (auto text = co_await MakeRequest(attempt, requestCompletionInterval, heardStatus)) co_return text;
         }
     } catch (const std::invalid_argument& rejected) {
         Log::Exception(rejected);
@@ -102,6 +108,19 @@ std::string ApiHandler::NewIdempotencyKey() {
 
 ApiHandler ApiHandler::Configured() {
     return ApiHandler(App::Config::ServerUrl());
+}
+
+ApiHandler& ApiHandler::HearStatus(std::shared_ptr<int> status) {
+    m_heardStatus = std::move(status);
+    return *this;
+}
+
+bool ApiHandler::IsRefusal(int status) {
+    constexpr int kFirstClientError = 400;
+    constexpr int kFirstServerError = 500;
+    constexpr int kTimeout = 408;
+    constexpr int kTooMany = 429;
+    return status >= kFirstClientError && status < kFirstServerError && status != kTimeout && status != kTooMany;
 }
 
 ApiHandler& ApiHandler::AddHeader(const std::string& key, const std::string& value) {
@@ -132,6 +151,8 @@ ApiHandler::Reply ApiHandler::UpdateResources(const std::string& endPoint, std::
 
 ApiHandler::Reply ApiHandler::Send(const std::string& endPoint, const Params& param, HttpRequest request) {
     request.headers = std::exchange(m_headers, {});
+    std::shared_ptr<int> heardStatus = std::exchange(m_heardStatus, {});
+    if (heardStatus) *heardStatus = 0;
     if (urlDomain.empty()) return RefuseWithoutDomain();
 
     request.url = urlDomain + "/" + endPoint + Query(param);
@@ -139,7 +160,7 @@ ApiHandler::Reply ApiHandler::Send(const std::string& endPoint, const Params& pa
         const std::string token = Account::StoredIdentity::Token();
         if (!token.empty()) request.headers.try_emplace("Authorization", "Bearer " + token);
     }
-    return MakeAttempts(std::move(request), requestCompletionInterval);
+    return MakeAttempts(std::move(request), requestCompletionInterval, std::move(heardStatus));
 }
 
 }  // namespace Tandrel::Api

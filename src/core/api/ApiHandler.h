@@ -44,6 +44,12 @@ public:
 
     /// For the next call only. Throws for a key that is already there.
     ApiHandler& AddHeader(const std::string& key, const std::string& value);
+    /// For the next call only: `status` becomes that of the whole reply to its last attempt, or 0 when there was none
+    /// (no connection, or a reply cut off).
+    ApiHandler& HearStatus(std::shared_ptr<int> status);
+    /// Whether a whole reply with this status is the server's own answer that it will not do what was asked, which
+    /// asking again does not change: 400 to 499, except a timeout and too many requests.
+    static bool IsRefusal(int status);
 
     /// The three reading calls fail when the reply is not JSON for the record.
     template <class T>
@@ -116,6 +122,7 @@ private:
     }
 
     std::map<std::string, std::string> m_headers;
+    std::shared_ptr<int> m_heardStatus;
 };
 
 }  // namespace Tandrel::Api

@@ -46,6 +46,11 @@ Task<std::optional<OwedCredit>> Spend(int gems) {
     co_return OwedCredits::Record(playerId, {{ItemType::gem, gems}}).front();
 }
 
+bool IsOnItsWay(int gems) {
+    const Ref<AccountHandler> account = AccountHandler::Instance();
+    return account->user && account->IsPaymentOnItsWay(PurposeOf(gems, account->user->_id));
+}
+
 Task<> SettleWhatIsInDoubt() {
     const Ref<AccountHandler> account = AccountHandler::Instance();
     if (!account->user) co_return;

@@ -15,6 +15,10 @@ inline constexpr int kCoinsPerGem = 40;
 /// when the server did not confirm the spend; sending the same number again then repeats it, and is not charged twice.
 Task<std::optional<OwedCredit>> Spend(int gems);
 
+/// Whether the spend for an exchange of `gems` by the logged-in player is on its way. A second tap meanwhile asks for
+/// the same exchange, which the first one sees through.
+bool IsOnItsWay(int gems);
+
 /// Repeats each of the logged-in player's exchanges whose spend was not confirmed, and records the gems of those that
 /// the server confirms. One that fails again is left for the next time.
 Task<> SettleWhatIsInDoubt();

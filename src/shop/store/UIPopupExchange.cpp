@@ -61,6 +61,8 @@ void UIPopupExchange::OnClick_ExchangeAll() {
 Fire UIPopupExchange::Exchange(int gems) {
     const Finally refresh([this] { UpdateCoinValue(); });
     if (gems <= 0) co_return Library::ShowNotice("Exchange_Notice_TooFew");
+    // The first tap sees it through, and charges once.
+    if (CoinExchange::IsOnItsWay(gems)) co_return;
 
     const std::optional<OwedCredit> credit = co_await CoinExchange::Spend(gems);
     if (!credit) {

@@ -1,19 +1,25 @@
 #include "story/ui/GemPayment.h"
 
 #include "core/account/AccountHandler.h"
+#include "library/Notice.h"
 #include "shop/store/IAPPackPopup.h"
 #include "shop/store/IAP_Pack.h"
 #include "story/handlers/GameAndEndHandler.h"
 
 namespace Tandrel::Story::GemPayment {
 
+using Account::AccountHandler;
+
 Task<bool> Pay(Ref<Component> payer, int cost, std::string key, Template packOffer) {
+    AccountHandler::Answer answer = AccountHandler::Answer::Unheard;
     try {
-        if (cost <= 0 || co_await Account::AccountHandler::Instance()->PayGems(cost, key)) co_return true;
+        if (cost <= 0) co_return true;
+        answer = co_await AccountHandler::Instance()->TryPayGems(cost, key);
     } catch (const std::exception& error) {
         Log::Error("A payment of {} gems failed: {}", cost, error.what());
     }
-    Refuse(payer, packOffer);
+    if (answer == AccountHandler::Answer::Made) co_return true;
+    answer == AccountHandler::Answer::Refused ? Refuse(payer, packOffer) : Unheard(payer);
     co_return false;
 }
 
@@ -21,6 +27,10 @@ void Refuse(const Ref<Component>& payer, const Template& packOffer) {
     if (!payer) return;
     GameAndEndHandler::instance->ShowNotEnoughGemsUI();
     if (packOffer && !Store::IAP_Pack::ReadWelcomePackPurchased()) Store::IAPPackPopup::Offer(packOffer, false);
+}
+
+void Unheard(const Ref<Component>& payer) {
+    if (payer) Library::ShowNotice("Gameplay_Notice_PaymentUnheard");
 }
 
 }  // namespace Tandrel::Story::GemPayment

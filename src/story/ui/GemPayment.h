@@ -9,8 +9,9 @@
 /// How the chapter's windows take gems for an option, an answer or a style.
 namespace Tandrel::Story::GemPayment {
 
-/// Spends the cost on the server, unless it is 0 or less. A payment that is refused or fails gives false, after
-/// `Refuse`.
+/// Spends the cost on the server, unless it is 0 or less. A payment that the server refuses gives false after `Refuse`;
+/// one that gets no answer, or fails, gives false after `Unheard`, and a second one under the same key is charged at
+/// most once in all.
 ///
 /// The reader may have left the chapter by the time that it gives true. So the payer stores what was bought first,
 /// under the `key` that it made before the wait, and only then looks whether it is still alive.
@@ -19,5 +20,9 @@ Task<bool> Pay(Ref<Component> payer, int cost, std::string key, Template packOff
 /// Shows the not-enough-gems panel and, given the pack offer's template, the welcome pack while that is unbought. Does
 /// nothing once the payer is gone.
 void Refuse(const Ref<Component>& payer, const Template& packOffer = {});
+
+/// Tells the reader that the gems could not be spent for want of a connection, and that a second tap may try again.
+/// Does nothing once the payer is gone.
+void Unheard(const Ref<Component>& payer);
 
 }  // namespace Tandrel::Story::GemPayment

@@ -155,7 +155,7 @@ Task<bool> UICharacterStyleWindow::Purchase(CharacterStyle style) {
         co_await Account::AccountHandler::Instance()->FetchGems();
     } catch (const std::exception& error) {
         Log::Error("The gems for a style could not be counted: {}", error.what());
-        GemPayment::Refuse(this, iappackPopup);
+        GemPayment::Unheard(this);
         co_return false;
     }
     if (!IsAlive() || !co_await GemPayment::Pay(this, style.cost, key, iappackPopup)) co_return false;

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "bake/Files.h"
 #include "core/account/AccountHandler.h"
 #include "core/account/StoredIdentity.h"
@@ -21,6 +23,10 @@ protected:
     int GemsOnServer() {
         Await(Handler().FetchGems());
         return Handler().user->gems;
+    }
+    int TicketsOnServer() {
+        Await(Handler().FetchTickets());
+        return Handler().user->tickets;
     }
 };
 
@@ -86,6 +92,79 @@ TEST_F(AccountHandlerTest, AnErrorPageIsNeitherABalanceNorAnIdentity) {
     EXPECT_THROW(Await(Handler().ExpressLogin()), std::runtime_error);
     EXPECT_FALSE(Handler().user);
     EXPECT_EQ(StoredIdentity::Id(), id);
+}
+
+TEST_F(AccountHandlerTest, AnIdentityThatTheServerRefusesMakesWayForANewGuestWhoseWalletWorks) {
+    const std::pair<const char*, std::function<void()>> kRefusals[] = {
+        {"the server has lost the account", [] { Preferences::SetString(StoredIdentity::kIdKey, "6761ffffffffffff"); }},
+        {"another server answers", [this] {
+             m_requests.Answer("GET /users/",
+                               {.status = 404, .body = "<h1>Not Found</h1>", .contentType = "text/html"});
+         }}};
+    for (const auto& [refusal, cause] : kRefusals) {
+        SCOPED_TRACE(refusal);
+        LoginAsGuest();
+        const User refused = *Handler().user;
+        Restart();
+        cause();
+        EXPECT_TRUE(Await(Handler().ExpressLogin()));
+        m_requests.Clear();
+        const User guest = *Handler().user;
+        EXPECT_NE(guest._id, refused._id);
+        EXPECT_EQ(std::tie(guest.platform, guest.gems), std::tuple("guest", 1000));
+        EXPECT_EQ(StoredIdentity::Id(), guest._id);
+        EXPECT_EQ(StoredIdentity::Token(), guest.accessToken);
+        EXPECT_TRUE(Await(Handler().PayGems(20, "Choice_a1")));
+        EXPECT_EQ(GemsOnServer(), 980);
+        EXPECT_EQ(TimesLogged(refused.accessToken) + TimesLogged(guest.accessToken), 0u);
+
+        Restart();
+        EXPECT_TRUE(Await(Handler().ExpressLogin()));
+        EXPECT_EQ(Handler().user->_id, guest._id);
+        Handler().Logout();
+    }
+    EXPECT_EQ(TimesLogged("The server refused the stored player with the status 401, so a new guest logs in"), 1u);
+    EXPECT_EQ(TimesLogged("The server refused the stored player with the status 404, so a new guest logs in"), 1u);
+}
+
+TEST_F(AccountHandlerTest, AnIdentityIsKeptWhenTheServerIsNotHeardOrFails) {
+    LoginAsGuest();
+    const User guest = *Handler().user;
+    for (const Fault fault : {Fault::Refuse, Fault::ErrorPage, Fault::LoseReply, Fault::CutShort}) {
+        SCOPED_TRACE(static_cast<int>(fault));
+        Restart();
+        m_requests.Fail("GET /users/", fault);
+        EXPECT_THROW(Await(Handler().ExpressLogin()), std::runtime_error);
+        m_requests.Clear();
+        EXPECT_FALSE(Handler().user);
+        EXPECT_EQ(StoredIdentity::Id(), guest._id);
+        EXPECT_EQ(StoredIdentity::Token(), guest.accessToken);
+    }
+    EXPECT_EQ(m_requests.Count("PUT"), 1u) << "only the first login";
+    EXPECT_TRUE(Await(Handler().ExpressLogin()));
+    EXPECT_EQ(Handler().user->_id, guest._id);
+}
+
+TEST_F(AccountHandlerTest, ASecondPaymentForWhatIsOnItsWayWaitsForItAndIsChargedNothingMore) {
+    LoginAsGuest();
+    m_requests.Hold("POST");
+    const Task<bool> payments[] = {Handler().PayGems(20, "Choice_a1"), Handler().PayGems(20, "Choice_a1"),
+                                   Handler().PayTickets(1, "Ticket_1"), Handler().PayTickets(1, "Ticket_1")};
+    EXPECT_TRUE(Handler().IsPaymentOnItsWay("Choice_a1"));
+    StepUntil([&] { return m_requests.Count("POST") == 2; });
+    m_requests.Clear();
+    for (const Task<bool>& payment : payments) EXPECT_TRUE(Await(payment));
+    EXPECT_FALSE(Handler().IsPaymentOnItsWay("Choice_a1"));
+    EXPECT_EQ(GemsOnServer(), 980);
+    EXPECT_EQ(TicketsOnServer(), 999);
+
+    // Both hear nothing when the first hears nothing, and the next try still charges once in all.
+    m_requests.Fail("POST", Fault::LoseReply, {.count = 3});
+    const Task<bool> unheard[] = {Handler().PayGems(20, "Choice_b1"), Handler().PayGems(20, "Choice_b1")};
+    for (const Task<bool>& payment : unheard) EXPECT_FALSE(Await(payment));
+    EXPECT_TRUE(Await(Handler().PayGems(20, "Choice_b1")));
+    EXPECT_EQ(GemsOnServer(), 960);
+    EXPECT_EQ(m_requests.Count("POST"), 6u);
 }
 
 TEST_F(AccountHandlerTest, ABrokenLabelDoesNotMakeAPaidSpendLookFailed) {

@@ -188,7 +188,7 @@ TEST_F(ApiHandlerTest, HeadersGoWithEveryAttemptOfOneCall) {
 }
 
 TEST_F(ApiHandlerTest, TheStoredTokenGoesOnlyToTheConfiguredServersUsers) {
-    Account::StoredIdentity::Store("7", "token");
+    Account::StoredIdentity::Store("7", "token", "guest");
     const auto tokenSent = [&](ApiHandler api, const std::string& endPoint) {
         Await(api.GetOne<Book>(endPoint));
         return m_requests.Requests().back().bearerToken;

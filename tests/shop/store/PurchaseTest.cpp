@@ -218,11 +218,12 @@ TEST_F(Purchases, AnExchangeWhoseRepliesWereAllLostIsNotPaidTwice) {
     Tap("exchangeSingleBtn");
     ExpectChange({1, 0, -40});
 
+    // A second tap while the first is on its way asks for the same exchange.
     m_server->Hold("/coins?action=spend");
     Tap("exchangeSingleBtn");
     Tap("exchangeSingleBtn");
     m_server->Clear();
-    ExpectChange({2, 0, -80});
+    ExpectChange({1, 0, -40});
 }
 
 TEST_F(Purchases, AnExchangeOfAllThatFailedCanBeTriedAgainAtOnce) {

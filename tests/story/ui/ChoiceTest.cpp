@@ -11,6 +11,7 @@ namespace {
 using testing::ElementsAre;
 
 constexpr std::string_view kSpend = "gems?action=spend";
+constexpr std::string_view kUnheard = "your wallet could not be reached";
 
 const std::string kOffer = R"(
     @choice | creates a1 20 Paid
@@ -90,12 +91,39 @@ TEST_P(OfferTest, AnOptionWithoutAMarkerIsLoggedAndTheStoryMovesOn) {
     EXPECT_TRUE(WasLogged("Plot[7]: there is no marker @Choice lost1"));
 }
 
+TEST_P(OfferTest, OnlyARefusalSaysNotEnoughGemsAndRepeatedTapsWithoutAnswerPayOnceInAll) {
+    PlayOffer();
+    const int gems = Gems();
+    m_requests.Answer(std::string(kSpend), {.status = Server::kConflict});
+    Choose("Paid");
+    StepUntil([&] { return Sees("closeGemsBtn"); }, "the refusal");
+    EXPECT_EQ(Sees("closeOfferBtn"), !IsChat()) << "Only the choice window offers the welcome pack";
+    EXPECT_FALSE(SeesText(kUnheard));
+    DismissRefusal();
+
+    for (const Fault fault : {Fault::LoseReply, Fault::ErrorPage, Fault::CutShort}) {
+        SCOPED_TRACE(static_cast<int>(fault));
+        m_requests.Clear();
+        m_requests.Fail(std::string(kSpend), fault);
+        Choose("Paid");
+        DismissNotice(kUnheard);
+        EXPECT_FALSE(Sees("closeGemsBtn") || Sees("closeOfferBtn"));
+        EXPECT_FALSE(Preferences::HasKey(KeyOf("a1")));
+        EXPECT_EQ(Line(), 3);
+    }
+    m_requests.Clear();
+    Choose("Paid");
+    StepUntil([&] { return Line() != 3; }, "the branch");
+    const Task<> fetch = Account::AccountHandler::Instance()->FetchGems();
+    StepUntil([&] { return fetch.IsDone(); }, "the balance");
+    EXPECT_EQ(Gems(), gems - 20);
+}
+
 TEST_P(OfferTest, APaymentThatEndsWithAnErrorLeavesTheOptionsUsable) {
     PlayOffer();
     Account::AccountHandler::Instance()->user = nullptr;
     Choose("Paid");
-    EXPECT_EQ(Sees("closeOfferBtn"), !IsChat()) << "Only the choice window offers the welcome pack";
-    DismissRefusal();
+    DismissNotice(kUnheard);
     Choose("Free");
     AwaitText("Outside.");
     EXPECT_FALSE(Preferences::HasKey(KeyOf("a1")));
@@ -135,6 +163,25 @@ TEST_P(OfferTest, AnOptionDearerThanTheWalletLeadsToTheChaptersShop) {
     StepSeconds(1);
     EXPECT_TRUE(Sees("gameplayShopPage"));
     EXPECT_FALSE(Sees("gemsShopBtn"));
+}
+
+TEST_P(OfferTest, ATapAfterComingBackWaitsForThePaymentOnItsWayAndIsChargedNothingMore) {
+    PlayOffer();
+    const int gems = Gems();
+    m_requests.Hold(std::string(kSpend));
+    Choose("Paid");
+    StepUntil([&] { return m_requests.Count(kSpend) == 1; }, "the payment");
+    Tap("settingsBtn");
+    Tap("backToHomeBtn");
+    AwaitScreen(App::kHomeScreen);
+    OpenChapter();
+    OpenOffer();
+    Choose("Paid");
+    m_requests.Clear();
+    StepUntil([&] { return Line() != 3; }, "the branch");
+    const Task<> fetch = Account::AccountHandler::Instance()->FetchGems();
+    StepUntil([&] { return fetch.IsDone(); }, "the balance");
+    EXPECT_EQ(Gems(), gems - 20);
 }
 
 INSTANTIATE_TEST_SUITE_P(Story, OfferTest, testing::Bool(),

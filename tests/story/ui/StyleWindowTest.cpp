@@ -87,17 +87,25 @@ TEST_F(StylePickTest, ALookIsKeptFromTheMomentThatItIsPaidFor) {
     EXPECT_EQ(Gems(), gems - 15);
 }
 
-TEST_F(StylePickTest, WithoutABalanceNothingIsSpentAndTheOfferStaysOpen) {
+TEST_F(StylePickTest, WithoutAnAnswerTheReaderIsToldWhyAndALookIsPaidForOnceInAll) {
     Play(kWardrobe);
+    const int gems = Gems();
     Interceptor requests(*Game().LocalServer());
     requests.Fail("GET /users/", Fault::Refuse);
     Tap("m_selRightStyleBtn");
     Tap("buyBtn");
-    DismissRefusal();
-    Tap("m_selLeftStyleBtn");
-    Tap("buyBtn");
-    AwaitLine("Plain it is.");
+    DismissNotice("your wallet could not be reached");
     EXPECT_EQ(requests.Count(kSpend), 0u);
+
+    requests.Clear();
+    requests.Fail(std::string(kSpend), Fault::LoseReply);
+    Tap("buyBtn");
+    DismissNotice("your wallet could not be reached");
+    EXPECT_FALSE(Sees("closeGemsBtn"));
+    requests.Clear();
+    Tap("buyBtn");
+    AwaitLine("Gala it is.");
+    EXPECT_EQ(Gems(), gems - 15);
 }
 
 TEST_F(StylePickTest, SkinColourIsPickedInCloseUpAndHairEndsThat) {
