@@ -32,8 +32,8 @@ Task<> BgmHandler::ExecuteCommand(Plot plot) {
 Task<> BgmHandler::Play(std::string name) {
     const AudioClipPtr track = co_await FindTrack(name);
     if (!track) {
-        // A download that failed leaves the music as it is.
-        if (!IsOnline()) m_camAudioSource->StopNow();
+        // The music of the scene before would be out of place in the scene that asked for another.
+        m_camAudioSource->StopNow();
         StageLine::ThrowMissing("music", name);
     }
     if (m_camAudioSource->IsAudible(track->Name())) {

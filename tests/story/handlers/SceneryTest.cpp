@@ -103,6 +103,19 @@ TEST_P(SceneryTest, WhatIsPlayedCanBeHeard) {
     EXPECT_NE(Sound(), "applause");
 }
 
+TEST_P(SceneryTest, MusicThatCannotBeLoadedSilencesWhatWasPlaying) {
+    Play(
+        "@bgm | plays waltz \n Narrator | Waltz. \n @bgm | plays nothing \n Narrator | Hush. \n @bgm | plays waltz \n "
+        "Narrator | Waltz again.",
+        GetParam());
+    At("Waltz.", [] { EXPECT_EQ(Music(), "waltz"); });
+    At("Hush.", [&] {
+        EXPECT_EQ(Music(), "");
+        EXPECT_TRUE(WasLogged("Plot[2]: "));
+    });
+    At("Waltz again.", [] { EXPECT_EQ(Music(), "waltz"); });
+}
+
 TEST_P(SceneryTest, AFaultyLineIsLoggedAndPassedOver) {
     constexpr std::string_view kSetting = R"(
         @bg  | fades in cafe
