@@ -14,7 +14,8 @@ void BgmHandler::BindFields(Binder& binder) {
 
 Task<> BgmHandler::ReadOldRecord(std::string _bgm) {
     const AudioClipPtr track = co_await FindTrack(_bgm);
-    if (track && IsAlive()) m_camAudioSource->PlayNow(track);
+    // The level of the music is the stage's; only the lines of the script change it.
+    if (track && IsAlive()) m_camAudioSource->Restart(track);
 }
 
 void BgmHandler::OnPlotExecute(const Plot& plot) {
