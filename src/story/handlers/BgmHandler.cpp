@@ -33,8 +33,9 @@ Task<> BgmHandler::ExecuteCommand(Plot plot) {
 Task<> BgmHandler::Play(std::string name) {
     const AudioClipPtr track = co_await FindTrack(name);
     if (!track) {
-        // The music of the scene before would be out of place in the scene that asked for another.
+        // The music of the scene before would be out of place in the scene that asked for another, also on resuming.
         m_camAudioSource->StopNow();
+        Preferences::SetString(Keys::StoryBGM(BookId()), name);
         StageLine::ThrowMissing("music", name);
     }
     if (m_camAudioSource->IsAudible(track->Name())) {

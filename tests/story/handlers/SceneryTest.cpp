@@ -112,6 +112,7 @@ TEST_P(SceneryTest, MusicThatCannotBeLoadedSilencesWhatWasPlaying) {
     At("Waltz.", [] { EXPECT_EQ(Music(), "waltz"); });
     At("Hush.", [&] {
         EXPECT_EQ(Music(), "");
+        EXPECT_EQ(Stored("/StoryBGM"), "nothing") << "nor is the waltz back on resuming";
         EXPECT_TRUE(WasLogged("Plot[2]: "));
     });
     At("Waltz again.", [] { EXPECT_EQ(Music(), "waltz"); });
