@@ -63,12 +63,14 @@ void Publish(Server::LocalServer& server, const Bake::Bundle& bundle) {
 }
 
 void Package(const FixtureBook& book, const std::filesystem::path& folder) {
+    for (const auto& [path, bytes] : Baked(SourceOf(book)).resources) Package(path, bytes, folder);
+}
+
+void Package(const std::filesystem::path& path, std::string_view bytes, const std::filesystem::path& folder) {
     if (std::filesystem::is_empty(folder)) LinkFiles(Resources::PathOf(""), folder);
-    for (const auto& [path, bytes] : Baked(SourceOf(book)).resources) {
-        // Writing through a link would change the baked file.
-        std::filesystem::remove(folder / path);
-        Files::WriteWhole(folder / path, bytes);
-    }
+    // Writing through a link would change the baked file.
+    std::filesystem::remove(folder / path);
+    Files::WriteWhole(folder / path, bytes);
     Resources::SetFolder(folder);
 }
 

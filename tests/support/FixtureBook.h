@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Tandrel::Server {
@@ -30,5 +31,7 @@ void Publish(Server::LocalServer& server, const Bake::Bundle& bundle);
 
 /// Packages a built-in book for the running game, whose resources from now on are a copy of the baked ones in `folder`.
 void Package(const FixtureBook& book, const std::filesystem::path& folder);
+/// The same for one file, which takes the place of the baked one at `path`, if there is one.
+void Package(const std::filesystem::path& path, std::string_view bytes, const std::filesystem::path& folder);
 
 }  // namespace Tandrel

@@ -109,8 +109,24 @@ Fire AdMobManager::InitializeMobileAds() {
     CreateAndLoadAppOpenAd();
 }
 
+Ref<AdSlot> AdMobManager::Interstitial(int placement) const {
+    if (placement >= 0 && placement < std::ssize(interstitialAd)) return interstitialAd[placement];
+    Log::Warning("Interstitial ad placement {} is not in the settings", placement);
+    return nullptr;
+}
+
+void AdMobManager::CreateAndLoadInterstitialAd(int placement) {
+    if (const Ref<AdSlot> slot = Interstitial(placement)) slot->Load();
+}
+
 void AdMobManager::PreloadInterstitialAd(int placement) {
-    if (!interstitialAd.at(placement)->CanShow()) CreateAndLoadInterstitialAd(placement);
+    const Ref<AdSlot> slot = Interstitial(placement);
+    if (slot && !slot->CanShow()) slot->Load();
+}
+
+bool AdMobManager::PlayInterstitialAD(int placement) {
+    const Ref<AdSlot> slot = Interstitial(placement);
+    return slot && slot->Show();
 }
 
 void AdMobManager::PreloadInterstitialAds() {

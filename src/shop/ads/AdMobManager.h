@@ -25,7 +25,8 @@ public:
     void OnFirstFrame() override;
 
     void CreateAndLoadRewardedAd() { rewardedAd->Load(); }
-    void CreateAndLoadInterstitialAd(int placement) { interstitialAd.at(placement)->Load(); }
+    /// A placement that the settings do not name is never loaded, and never shown.
+    void CreateAndLoadInterstitialAd(int placement);
     void CreateAndLoadAppOpenAd() { appOpenAd->Load(); }
     /// Each asks for an interstitial only where none is ready to be shown.
     void PreloadInterstitialAd(int placement);
@@ -33,7 +34,7 @@ public:
 
     /// Each gives true when the advertisement is shown.
     bool PlayRewardedAD(int callbackID);
-    bool PlayInterstitialAD(int placement) { return interstitialAd.at(placement)->Show(); }
+    bool PlayInterstitialAD(int placement);
     bool PlayAppOpenAD() { return appOpenAd->Show(); }
     void ButtonPlayRewardedAD(int adUnitId) { PlayRewardedAD(adUnitId); }
     bool IsAnyAdsShowing() const;
@@ -48,6 +49,8 @@ private:
     static constexpr double loadAdFailedCoolDown = 4;
 
     Ref<AdSlot> AddSlot(AdSlot::Setup setup);
+    /// Null for a placement that the settings do not name.
+    Ref<AdSlot> Interstitial(int placement) const;
     Fire OnConsentInfoUpdated(Task<> update);
     void InitializeIfAllowed(std::string_view logLine);
     Fire InitializeMobileAds();

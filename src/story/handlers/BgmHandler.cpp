@@ -14,7 +14,8 @@ void BgmHandler::BindFields(Binder& binder) {
 
 Task<> BgmHandler::ReadOldRecord(std::string _bgm) {
     const AudioClipPtr track = co_await FindTrack(_bgm);
-    if (track && IsAlive()) m_camAudioSource->PlayNow(track);
+    // The level of the music is the stage's; only the lines of the script change it.
+    if (track && IsAlive()) m_camAudioSource->Restart(track);
 }
 
 void BgmHandler::OnPlotExecute(const Plot& plot) {
@@ -32,8 +33,9 @@ Task<> BgmHandler::ExecuteCommand(Plot plot) {
 Task<> BgmHandler::Play(std::string name) {
     const AudioClipPtr track = co_await FindTrack(name);
     if (!track) {
-        // A download that failed leaves the music as it is.
-        if (!IsOnline()) m_camAudioSource->StopNow();
+        // The music of the scene before would be out of place in the scene that asked for another, also on resuming.
+        m_camAudioSource->StopNow();
+        Preferences::SetString(Keys::StoryBGM(BookId()), name);
         StageLine::ThrowMissing("music", name);
     }
     if (m_camAudioSource->IsAudible(track->Name())) {

@@ -9,8 +9,13 @@ constexpr float kFadeSeconds = 0.5f;
 
 void FadingSource::PlayNow(AudioClipPtr sound) {
     StopNow();
-    clip = std::move(sound);
     SetVolume(1);
+    Restart(std::move(sound));
+}
+
+void FadingSource::Restart(AudioClipPtr sound) {
+    StopNow();
+    clip = std::move(sound);
     Play();
 }
 

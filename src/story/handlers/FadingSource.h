@@ -12,6 +12,8 @@ class FadingSource : public AudioSource {
 public:
     /// From its start, at full volume.
     void PlayNow(AudioClipPtr sound);
+    /// From its start, at the volume that the source has.
+    void Restart(AudioClipPtr sound);
     void StopNow();
     /// Starts in silence and swells.
     void FadeIn(AudioClipPtr sound);

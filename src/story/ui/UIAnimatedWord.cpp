@@ -34,12 +34,15 @@ Fire UIAnimatedWord::Animate(float duration, float delay) {
     if (*isCancelled) co_return;
 
     for (float timePass = 0; timePass < duration - kRoundingSlack; timePass += Clock::DeltaTime()) {
-        UpdateValue();
         co_await NextFrame();
         if (*isCancelled) co_return;
         alpha = std::clamp(alpha + kOpaque / duration * Clock::DeltaTime(), 0.f, kOpaque);
+        UpdateValue();
     }
+    // The rich text follows the alpha to its end, so that the letter is whole as soon as its own fade is over, and not
+    // only when the line is.
     alpha = kOpaque;
+    UpdateValue();
 }
 
 std::string UIAnimatedWord::ChangeTextAlpha(float val) const {

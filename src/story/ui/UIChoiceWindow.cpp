@@ -64,6 +64,8 @@ void UIChoiceWindow::OnChoiceCreated(Choice choice) {
 
     m_options.push_back(option);
     SetOptionsUsable(false);
+    // In a built-in book the options wait for the heroine's entrance, and come in once she is on stage.
+    if (StoryHandler::Of(*this)->IsBuiltIn()) return;
     SetActive(true);
     option->FadingEffect(true);
 }
@@ -71,17 +73,25 @@ void UIChoiceWindow::OnChoiceCreated(Choice choice) {
 Fire UIChoiceWindow::OnChooseChoice(Plot plot) {
     while (choiceFadeOutCoroutine.IsRunning()) co_await RealSeconds(kFadeOutPollSeconds);
     if (!IsAlive()) co_return;
+    const bool bringsPlayerOn = StoryHandler::Of(*this)->IsBuiltIn();
+    if (bringsPlayerOn) {
+        // A set made while the last one faded out has kept the window up.
+        SetActive(false);
+        m_isPlayerEntering = true;
+        try {
+            co_await CharactersHandler::Instance()->ShowCharacter(std::string(kPlayer), "natural", "enters");
+        } catch (const std::exception& error) {
+            if (IsAlive()) Log::Error("Plot[{}]: {}", plot.id, error.what());
+        }
+        if (!IsAlive()) co_return;
+        m_isPlayerEntering = false;
+    }
     SetActive(true);
     SetOptionsUsable(true);
-    if (!StoryHandler::Of(*this)->IsBuiltIn()) co_return;
-
-    m_isPlayerEntering = true;
-    try {
-        co_await CharactersHandler::Instance()->ShowCharacter(std::string(kPlayer), "natural", "enters");
-    } catch (const std::exception& error) {
-        if (IsAlive()) Log::Error("Plot[{}]: {}", plot.id, error.what());
+    // Hidden, the options stopped fading in, or never began.
+    if (bringsPlayerOn) {
+        for (const Ref<UIChoice>& option : m_options) option->FadingEffect(true);
     }
-    m_isPlayerEntering = false;
 }
 
 void UIChoiceWindow::AlignChoiceBox(bool isNarrator) const {

@@ -1,5 +1,6 @@
 #include "core/app/AudioManager.h"
 #include "core/app/ScreenIndex.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/graphics/ParticleSystem.h"
 #include "engine/io/Preferences.h"
 #include "engine/runtime/Screens.h"
@@ -103,6 +104,20 @@ TEST_P(SceneryTest, WhatIsPlayedCanBeHeard) {
     EXPECT_NE(Sound(), "applause");
 }
 
+TEST_P(SceneryTest, MusicThatCannotBeLoadedSilencesWhatWasPlaying) {
+    Play(
+        "@bgm | plays waltz \n Narrator | Waltz. \n @bgm | plays nothing \n Narrator | Hush. \n @bgm | plays waltz \n "
+        "Narrator | Waltz again.",
+        GetParam());
+    At("Waltz.", [] { EXPECT_EQ(Music(), "waltz"); });
+    At("Hush.", [&] {
+        EXPECT_EQ(Music(), "");
+        EXPECT_EQ(Stored("/StoryBGM"), "nothing") << "nor is the waltz back on resuming";
+        EXPECT_TRUE(WasLogged("Plot[2]: "));
+    });
+    At("Waltz again.", [] { EXPECT_EQ(Music(), "waltz"); });
+}
+
 TEST_P(SceneryTest, AFaultyLineIsLoggedAndPassedOver) {
     constexpr std::string_view kSetting = R"(
         @bg  | fades in cafe
@@ -186,6 +201,29 @@ TEST_P(SceneryTest, TheStageIsBackAfterARestart) {
     EXPECT_FALSE(Figure("Ben")->IsShown());
     EXPECT_EQ(Story::IconHandler::Instance()->icon->Name(), "icon_zuri");
     EXPECT_EQ(Story::IconHandler::Instance()->icon_player->Name(), "icon_player");
+}
+
+using ResumedMusicTest = StageTest;
+
+TEST_F(ResumedMusicTest, TheMusicOfAResumedChapterKeepsTheLevelOfTheStageAndTheSwitch) {
+    Play("@bgm | plays waltz \n Narrator | One. \n Narrator | Two. \n Narrator | Three.", BookKind::Served, 2);
+    Read("One.");
+    Tap("settingsBtn");
+    Tap("disableMusicBtn");
+    Tap("closeSettingsBtn");
+    Read("Two.");
+    AwaitLine("Three.");
+
+    Restart();
+    OpenChapter(2);
+    StepUntil([] { return Screens::ActiveIndex() == App::kChapterScreen; }, "the chapter screen");
+    const Ref<AudioSource> music = OnStage<AudioSource>("Music/m_camAudioSource");
+    music->SetVolume(0.5f);
+    AwaitLine("Two.");
+    EXPECT_TRUE(music->IsPlaying());
+    EXPECT_EQ(music->clip->Name(), "waltz");
+    EXPECT_EQ(music->Volume(), 0.5f);
+    EXPECT_LE(AudioMixer::Volume(MixerGroup::Music), -80) << "switched off";
 }
 
 TEST_P(SceneryTest, TheChapterCanBeLeftInTheMiddleOfAnyLine) {

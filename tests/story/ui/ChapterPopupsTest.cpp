@@ -4,7 +4,9 @@
 #include "core/app/PreferenceKeys.h"
 #include "core/app/ScreenIndex.h"
 #include "core/app/SystemController.h"
+#include "engine/io/Files.h"
 #include "engine/io/Preferences.h"
+#include "engine/io/Resources.h"
 #include "support/ChapterTest.h"
 
 namespace Tandrel {
@@ -70,6 +72,26 @@ TEST_F(ChapterPopupsTest, TheEndIsReportedAndLeadsToTheNextChapterWhileThereIsOn
     StepUntil([&] { return SeesText("Book Completed"); }, "the end");
     EXPECT_FALSE(App::SystemController::instance->ShowBackHomeBookDetails);
     EXPECT_THAT(TakeEvents(), HasSubstr("Choice: 1 , cost: 0"));
+}
+
+TEST_F(ChapterPopupsTest, AChapterCanBeLeftWhenTheSettingsNameOnlyTheFirstInterstitial) {
+    constexpr std::string_view kSettings = "settings/Settings.json";
+    auto settings = nlohmann::json::parse(Files::Read(Resources::PathOf(kSettings)).value());
+    settings["interstitialAdUnitIds"].erase(1);
+    const TemporaryFolder resources;
+    Package(kSettings, settings.dump(), resources.Path());
+    Play("Narrator | Nearly there. \n @story | ends");
+
+    Read("Nearly there.");
+    Tap("continueBtn");
+    Tap("exitBtn");
+    AwaitScreen(App::kHomeScreen);
+    OpenChapter(2);
+    Read("Nearly there.");
+    Tap("continueBtn");
+    AwaitScreen(App::kHomeScreen);
+    EXPECT_EQ(Preferences::GetInt(App::Keys::ChapterIndex(m_book.id)), 3);
+    EXPECT_THAT(Exceptions(), testing::IsEmpty());
 }
 
 }  // namespace

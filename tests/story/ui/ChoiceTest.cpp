@@ -4,6 +4,7 @@
 #include "engine/io/Preferences.h"
 #include "support/ChapterTest.h"
 #include "support/Interceptor.h"
+#include "support/StageTest.h"
 
 namespace Tandrel {
 namespace {
@@ -186,6 +187,35 @@ TEST_P(OfferTest, ATapAfterComingBackWaitsForThePaymentOnItsWayAndIsChargedNothi
 
 INSTANTIATE_TEST_SUITE_P(Story, OfferTest, testing::Bool(),
                          [](const auto& info) { return info.param ? "Chat" : "Window"; });
+
+using ChoiceWindowTest = StageTest;
+
+TEST_F(ChoiceWindowTest, InABuiltInBookTheOptionsComeOnlyOnceTheHeroineHasComeOn) {
+    Play(R"(
+        @Anna   | enters
+        Anna    | Which one?
+        @choice | creates a1 0 This one
+        @choice | creates a2 0 That one
+        @choice | shows
+        @Choice | a1
+        Anna    | This.
+        @Choice | a2
+        Anna    | That.
+    )",
+         BookKind::BuiltIn);
+    Read("Which one?");
+    for (int frame = 0; Figure("Anna")->IsShown(); ++frame) {
+        ASSERT_LT(frame, 60) << "Anna should make way";
+        EXPECT_FALSE(Sees("buyBtn"));
+        Game().TapAt({540, 1700});
+        Step();
+    }
+    EXPECT_EQ(Line(), 4);
+    StepUntil([&] { return CanTap("buyBtn"); }, "the options");
+    EXPECT_TRUE(Figure("Player")->IsShown());
+    Choose("That one");
+    AwaitLine("That.");
+}
 
 using ChatTest = ChapterTest;
 

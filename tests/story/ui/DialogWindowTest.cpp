@@ -1,4 +1,6 @@
+#include "engine/graphics/DrawList.h"
 #include "engine/io/Preferences.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "story/ui/UICharDialogWindow.h"
 #include "support/ChapterTest.h"
@@ -22,13 +24,29 @@ TEST_F(AnimatedWordTest, FadesInAfterItsDelayUnlessItIsDisposed) {
     EXPECT_LT(first.alpha, 255);
     Step(1);
     EXPECT_EQ(first.alpha, 255);
+    EXPECT_EQ(first.value, "<color=#FF8000FF>é</color>");
     EXPECT_EQ(late.alpha, 0);
     Step(30);
     EXPECT_EQ(late.alpha, 255);
     EXPECT_EQ(disposed.alpha, 0);
 }
 
-using DialogWindowTest = ChapterTest;
+class DialogWindowTest : public ChapterTest {
+protected:
+    /// The alpha with which each letter of the written line is drawn now, leaving out those not drawn at all.
+    std::vector<int> DrawnAlphas() {
+        Text& label =
+            *Game().FindTappable("nextPlotBtn")->object->Parent()->Find("m_dialogLabel")->GetComponent<Text>();
+        const Vec2 size = label.GetComponent<RectTransform>()->Size();
+        DrawList list;
+        list.Reset({1080, 1920});
+        label.Draw(list, {{}, size}, {{}, size});
+        std::vector<int> alphas;
+        const auto corners = list.Vertices();
+        for (std::size_t corner = 0; corner < corners.size(); corner += 4) alphas.push_back(corners[corner].color.a);
+        return alphas;
+    }
+};
 
 TEST_F(DialogWindowTest, ATapNeverCutsTheWritingShort) {
     const std::string line = "Coração à chuva 💖, and a few more words < to write >.";
@@ -41,6 +59,20 @@ TEST_F(DialogWindowTest, ATapNeverCutsTheWritingShort) {
     Game().Tap("nextPlotBtn");
     Game().Tap("nextPlotBtn");
     EXPECT_EQ(Line(), 3);
+}
+
+TEST_F(DialogWindowTest, EachLetterIsWhollyDrawnOnceItsOwnFadeHasEnded) {
+    const std::string line = "Every letter of this line comes in a little after the one before it.";
+    Play("Narrator | " + line);
+    Step(15);
+    const std::vector<int> alphas = DrawnAlphas();
+    ASSERT_GT(alphas.size(), 10u);
+    EXPECT_LT(alphas.back(), 255) << "still writing";
+    EXPECT_EQ(alphas.front(), 255);
+    EXPECT_TRUE(std::ranges::is_sorted(alphas, std::greater<>()));
+
+    AwaitLine(line);
+    EXPECT_THAT(DrawnAlphas(), testing::Each(255));
 }
 
 TEST_F(DialogWindowTest, OnlyTheFirstMarkerOfAKindIsTakenOutAndNoEntranceDuringACall) {
