@@ -77,14 +77,12 @@ Fire UIChoiceWindow::OnChooseChoice(Plot plot) {
     if (bringsPlayerOn) {
         // A set made while the last one faded out has kept the window up.
         SetActive(false);
-        m_isPlayerEntering = true;
         try {
             co_await CharactersHandler::Instance()->ShowCharacter(std::string(kPlayer), "natural", "enters");
         } catch (const std::exception& error) {
             if (IsAlive()) Log::Error("Plot[{}]: {}", plot.id, error.what());
         }
         if (!IsAlive()) co_return;
-        m_isPlayerEntering = false;
     }
     SetActive(true);
     SetOptionsUsable(true);
@@ -104,8 +102,6 @@ Fire UIChoiceWindow::OnClickChoice(Choice choice, Ref<UIChoice> option) {
     SetOptionsUsable(false);
     const std::string key = Keys::TakenChoice(StoryHandler::Of(*this)->bookId, choice.name);
     const bool isTaken = co_await PurchaseChoice(this, choice, key, iappackPopup);
-    // The branch's first line may want the stage for someone else.
-    if (isTaken) co_await Until([this] { return !m_isPlayerEntering; });
     if (!IsAlive()) co_return;
     if (!isTaken) {
         option->buyBtn->interactable = true;

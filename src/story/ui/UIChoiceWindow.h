@@ -40,7 +40,6 @@ private:
     RoutineHandle choiceFadeOutCoroutine;
     /// The set that has not been answered yet.
     Options m_options;
-    bool m_isPlayerEntering = false;
 };
 
 }  // namespace Tandrel::Story
