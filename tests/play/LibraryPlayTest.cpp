@@ -328,5 +328,34 @@ TEST_F(LibraryPlayTest, TheQuickStartCardOffersItsChaptersNewestStoryForFree) {
     EXPECT_EQ(Tickets(), 6);
 }
 
+/// The quick-start card leads to a chapter, whatever its chapter list gave it.
+class QuickStartTest : public LibraryPlayTest {
+protected:
+    void ExpectToLeadTo(int chapter) {
+        Tap("quickStartBtn");
+        StepUntil([&] { return CanTap("StoryRow"); }, "the story");
+        EXPECT_THAT(TextOf("m_chapterTitle"), testing::StartsWith("#" + std::to_string(chapter) + " "));
+        Tap("StoryRow");
+        AwaitScreen(App::kChapterScreen);
+        EXPECT_EQ(App::SystemController::instance->chapterID, chapter);
+    }
+};
+
+TEST_F(QuickStartTest, AStoredChapterPastTheBooksEndLeadsToItsLastChapter) {
+    Preferences::SetString("LAST_READING", kGales + std::string("_9"));
+    GoHome();
+    ExpectToLeadTo(3);
+}
+
+TEST_F(QuickStartTest, AChapterListThatDidNotComeIsAskedForAgainByTheTap) {
+    Preferences::SetString("LAST_READING", kGales + std::string("_2"));
+    const std::string chapters = "GET /books/" + std::string(kGales) + "/chapters";
+    Requests().Fail(chapters, Fault::LoseReply);
+    GoHome();
+    EXPECT_EQ(Requests().Count(chapters), 3);
+    Requests().Clear();
+    ExpectToLeadTo(2);
+}
+
 }  // namespace
 }  // namespace Tandrel
