@@ -6,8 +6,10 @@
 #include "core/files/MiscAssetsBundleManager.h"
 #include "engine/io/Application.h"
 #include "engine/io/Preferences.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "library/UIBook.h"
 #include "library/UIMainScreen.h"
 #include "server/LocalServer.h"
 #include "server/ServedContent.h"
@@ -288,6 +290,50 @@ TEST_F(HomeScreenTest, LinksOpenOutsideTheGame) {
     EXPECT_THAT(OpenedLinks(), ElementsAre(mail, "https://social.tandrel.example/velvetine",
                                            "market://details?id=com.tandrel.duskmoor"));
 }
+
+class FloatingButtonsTest : public HomeTest, public testing::WithParamInterface<Vec2> {
+protected:
+    FloatingButtonsTest() : HomeTest({.size = GetParam()}) {}
+
+    /// What a floating button covers among the cards, buttons and banners, by path.
+    std::vector<std::string> Covered() {
+        const std::vector<Drive::Seen> tree = Game().Tree();
+        std::vector<Rect> floating;
+        Rect page;
+        for (const Drive::Seen& seen : tree) {
+            if (seen.object->name.starts_with("floating")) floating.push_back(seen.rect);
+            if (seen.object->name == "HomePage") page = seen.rect;
+        }
+        EXPECT_EQ(floating.size(), 3U);
+        std::vector<std::string> covered;
+        for (const Drive::Seen& seen : tree) {
+            const Object& object = *seen.object;
+            const bool matters =
+                seen.IsTappable() || object.GetComponent<Button>() || object.GetComponent<Library::UIBook>();
+            if (!matters || object.name.starts_with("floating")) continue;
+            // The page cuts off what is scrolled past its edge.
+            const Rect shown =
+                object.Path().find("/HomePage/") != std::string::npos ? seen.rect.Intersection(page) : seen.rect;
+            for (const Rect& button : floating) {
+                if (!button.Intersection(shown).IsEmpty()) covered.push_back(object.Path());
+            }
+        }
+        return covered;
+    }
+};
+
+TEST_P(FloatingButtonsTest, CoverNothingAtRestInAnyLanguage) {
+    GoHome();
+    for (const char* language : {"languageEnglish", "languagePortuguese", "languageSpanish"}) {
+        ChooseLanguage(language);
+        StepSeconds(1);
+        EXPECT_THAT(Covered(), testing::IsEmpty()) << language;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, FloatingButtonsTest,
+                         testing::Values(Vec2{1080, 1920}, Vec2{1080, 2400}, Vec2{1080, 1440}),
+                         [](const auto& info) { return fmt::format("Height{}", info.param.y); });
 
 }  // namespace
 }  // namespace Tandrel
