@@ -167,7 +167,8 @@ TEST_F(HomeScreenTest, AVerticalSwipeOnTheCarouselOrAShelfScrollsThePage) {
     const Object& page = InHub("HomePage").Child(0);
     for (const char* strip : {"listTransform", "shelves/m_list"}) {
         const float before = page.position.y;
-        Swipe(Look(InHub(strip).Parent()->Path()).rect.Center(), {-30, -120});
+        const Rect shown = Look(InHub(strip).Parent()->Path()).rect.Intersection(Look("HomePage").rect);
+        Swipe(shown.Center(), {-30, -120});
         EXPECT_LT(page.position.y, before - 100) << strip;
         EXPECT_EQ(InHub(strip).position.x, 0) << strip;
     }
