@@ -42,14 +42,14 @@ TEST_F(Purchases, EveryKindOfPackIsCreditedAndShown) {
     Tap("_ticketPageBtn");
     const std::pair<const char*, Wallet> kPacks[] = {{"ticket1.iap", {0, 5}},
                                                      {"monthly5.iap", {120, 15}},
-                                                     {"monthlyspecial.iap", {100, 12}},
+                                                     {"monthlyspecial.iap", {125, 25}},
                                                      {"deluxepack.iap", {500, 60}}};
     for (const auto& [product, contents] : kPacks) {
         SCOPED_TRACE(product);
         Buy(product);
         ExpectChange(contents);
     }
-    EXPECT_EQ(TextOf("shopTicketLabel"), "128");
+    EXPECT_EQ(TextOf("shopTicketLabel"), "141");
     EXPECT_FALSE(Preferences::HasKey("OwedCredits"));
     EXPECT_THAT(Exceptions(), IsEmpty());
 }
