@@ -292,6 +292,22 @@ TEST_F(HomeScreenTest, LinksOpenOutsideTheGame) {
                                            "market://details?id=com.tandrel.duskmoor"));
 }
 
+TEST_F(HomeScreenTest, TheBarShowsThePageThatTheOtherGamesWereClosedOver) {
+    GoHome();
+    for (const char* slot : {"m_shopBtn", "m_bookmarkBtn", "m_homeBtn"}) {
+        Tap(slot);
+        Tap("m_OGBtn");
+        EXPECT_TRUE(Sees("m_OGBtn/iconOn"));
+        Tap("closeOtherGamesBtn");
+        StepSeconds(1);
+        // Closing the other games offers the day's reward, once.
+        if (CanTap("claimBtn")) Game().Tap("claimBtn");
+        StepUntil([&] { return !Sees("dailyLoginRewardPopup"); }, "the day's reward to close");
+        EXPECT_TRUE(Sees(std::string(slot) + "/iconOn")) << slot;
+        EXPECT_FALSE(Sees("m_OGBtn/iconOn")) << slot;
+    }
+}
+
 class FloatingButtonsTest : public HomeTest, public testing::WithParamInterface<Vec2> {
 protected:
     FloatingButtonsTest() : HomeTest({.size = GetParam()}) {}
