@@ -191,9 +191,15 @@ bool UIBookDetails::NeedsTicket() const {
     return !m_isContinueStory && !Preferences::HasKey(TicketKey());
 }
 
+/// The reader learns why the chapter does not start before being offered a pack, which comes once the message is closed
+/// in either way, also when "Get now" has closed these details.
 void UIBookDetails::OfferTickets() const {
-    Popup::Get("UIPopupNotEnoughTicket")->Show();
-    Store::IAPPackPopup::Offer(m_iappackPopup, true);
+    const Ref<Popup> message = Popup::Get("UIPopupNotEnoughTicket");
+    message->onHidden.Add(message.Get(), [message, offer = m_iappackPopup] {
+        message->onHidden.Remove(message.Get());
+        Store::IAPPackPopup::Offer(offer, true);
+    });
+    message->Show();
 }
 
 Task<bool> UIBookDetails::CheckTickets() {
