@@ -85,7 +85,7 @@ void UIBookDetails::Init(std::shared_ptr<Content::ChapterList> list, std::string
     ShowPlayLabel();
     m_chapterTitleText->SetText(ChapterTitle(m_chapterIndex, m_maxChapterIndex));
     // A built-in book has no description or chapter titles of its own to show there.
-    for (const Ref<Object>& part : m_bookText) part->SetActive(!Content::IsBuiltInBook(m_bookId));
+    for (const Ref<Object>& block : m_bookText) block->SetActive(!Content::IsBuiltInBook(m_bookId));
     ShowFavouriteIcon();
     ClearUIStoryList();
     m_uIStoryList = UIStoryList::Create(m_bookId, m_chapterIndex);
