@@ -58,6 +58,7 @@ void UIBookDetails::BindFields(Binder& binder) {
     binder.Field("addMyFavourite_doneSprite", m_doneSprite);
     binder.Field("addMyFavourite_notdoneSprite", m_notDoneSprite);
     binder.Field("m_chapterDesc", m_chapterDesc);
+    binder.Field("bookText", m_bookText);
     binder.Field("playText", m_playText);
     binder.Field("playTicketIcon", m_playTicketIcon);
     binder.Field("playButton", m_playButton);
@@ -83,6 +84,8 @@ void UIBookDetails::Init(std::shared_ptr<Content::ChapterList> list, std::string
 
     ShowPlayLabel();
     m_chapterTitleText->SetText(ChapterTitle(m_chapterIndex, m_maxChapterIndex));
+    // A built-in book has no description or chapter titles of its own to show there.
+    for (const Ref<Object>& block : m_bookText) block->SetActive(!Content::IsBuiltInBook(m_bookId));
     ShowFavouriteIcon();
     ClearUIStoryList();
     m_uIStoryList = UIStoryList::Create(m_bookId, m_chapterIndex);
@@ -191,9 +194,15 @@ bool UIBookDetails::NeedsTicket() const {
     return !m_isContinueStory && !Preferences::HasKey(TicketKey());
 }
 
+/// The reader learns why the chapter does not start before being offered a pack, which comes once the message is closed
+/// in either way, also when "Get now" has closed these details.
 void UIBookDetails::OfferTickets() const {
-    Popup::Get("UIPopupNotEnoughTicket")->Show();
-    Store::IAPPackPopup::Offer(m_iappackPopup, true);
+    const Ref<Popup> message = Popup::Get("UIPopupNotEnoughTicket");
+    message->onHidden.Add(message.Get(), [message, offer = m_iappackPopup] {
+        message->onHidden.Remove(message.Get());
+        Store::IAPPackPopup::Offer(offer, true);
+    });
+    message->Show();
 }
 
 Task<bool> UIBookDetails::CheckTickets() {

@@ -72,6 +72,8 @@ private:
     SpritePtr m_doneSprite;
     SpritePtr m_notDoneSprite;
     Ref<Text> m_chapterDesc;
+    /// The book's own text, which the cards of a server's book fill in after `Init`.
+    std::vector<Ref<Object>> m_bookText;
     /// Whether Play resumes a chapter that was left half-read.
     bool m_isContinueStory = false;
     Ref<Text> m_playText;

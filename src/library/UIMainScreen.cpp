@@ -207,7 +207,12 @@ void UIMainScreen::DisableAllMainUI() const {
     for (const Ref<Object>& page : {m_libraryPage, m_bookmarkPage, m_homePage, m_shopPage}) page->SetActive(false);
 }
 
-void UIMainScreen::DownBarColor(int index) const {
+void UIMainScreen::ShowPageSlot() {
+    DownBarColor(m_pageSlot);
+}
+
+void UIMainScreen::DownBarColor(int index) {
+    if (index != kOtherGamesSlot) m_pageSlot = index;
     for (int slot = 0; slot < std::ssize(m_iconOff); ++slot) {
         const bool isSelected = slot == index;
         m_iconOff[slot]->SetActive(!isSelected);

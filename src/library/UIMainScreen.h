@@ -42,6 +42,8 @@ public:
     void ShowShopUI(int num);
     void OnClick_ShowHomeUI();
     void ButtonRateUsPanel();
+    /// Selects the bar's slot of the page shown again, once the other games have been closed over it.
+    void ShowPageSlot();
 
     Ref<Store::UIShop> uIShop;
     /// Set on the way home from the player's first finished chapter.
@@ -64,7 +66,7 @@ private:
     void OnClick_CoinExchangeUI();
     void ShowPage(const Ref<Object>& page) const;
     void DisableAllMainUI() const;
-    void DownBarColor(int index) const;
+    void DownBarColor(int index);
 
     Ref<BouncingCounter> m_gemCounter;
     Ref<BouncingCounter> m_ticketCounter;
@@ -91,6 +93,8 @@ private:
     std::vector<Ref<Object>> m_iconOn;
     std::vector<Ref<Object>> m_iconOff;
     bool m_isInHouseAdShown = false;
+    /// The slot of the page shown, which the other games' slot leaves as it is.
+    int m_pageSlot = kHomeSlot;
     int m_initialLoadJobID = 0;
     BookOpener m_opener;
 };

@@ -5,6 +5,7 @@
 #include "engine/runtime/Binder.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/View.h"
+#include "library/UIMainScreen.h"
 #include "platform/Links.h"
 #include "shop/store/UIPopupReward.h"
 
@@ -38,7 +39,9 @@ void UIPopupInHouseAd::ListOperations(Operations& operations) {
 
 void UIPopupInHouseAd::EnableContainer(bool state) {
     View::SetShown(*m_container, state);
-    state ? m_saltreefImg->SetSprite(m_saltreefSprite) : OfferDailyReward();
+    if (state) return m_saltreefImg->SetSprite(m_saltreefSprite);
+    if (UIMainScreen::instance) UIMainScreen::instance->ShowPageSlot();
+    OfferDailyReward();
 }
 
 void UIPopupInHouseAd::OnClick_DuskmoorBanner() const {

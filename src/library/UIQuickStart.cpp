@@ -1,10 +1,13 @@
 #include "library/UIQuickStart.h"
 
+#include <algorithm>
+
 #include "core/api/ApiHandler.h"
 #include "engine/io/Preferences.h"
 #include "engine/ui/Popup.h"
 #include "engine/ui/Text.h"
 #include "library/BookOpener.h"
+#include "library/Notice.h"
 #include "library/PreferenceKeys.h"
 #include "library/UIBook.h"
 #include "library/UIStoryList.h"
@@ -33,19 +36,39 @@ Fire UIQuickStart::Fill(std::string lastReading) {
     m_chapterIndex = ParseInt(parts.at(1));
 
     const auto book = co_await BookOpener::FetchBook(m_bookId);
-    if (!book) co_return;
-    const auto chapters =
-        co_await Api::ApiHandler::Configured().GetList<Content::Chapter>("books/" + book->_id + "/chapters");
-    if (IsBeingDestroyed()) co_return;
-
-    m_chapterTitle->SetText(fmt::format("#{0} {1}", m_chapterIndex, chapters.value().at(m_chapterIndex - 1)->title));
+    if (!book || IsBeingDestroyed()) co_return;
     m_bookDesc->SetText(book->desc);
     m_uiBook->Init(book);
+    m_isFetching = true;
+    co_await FetchChapter();
+    m_isFetching = false;
 }
 
-void UIQuickStart::OnPlayButtonClicked() const {
-    const auto& book = m_uiBook->document();
-    if (!book) return;
+Task<bool> UIQuickStart::FetchChapter() {
+    std::optional<Api::List<Content::Chapter>> chapters;
+    try {
+        chapters = co_await Api::ApiHandler::Configured().GetList<Content::Chapter>("books/" + m_bookId + "/chapters");
+    } catch (const std::exception& error) {
+        Log::Exception(error);
+    }
+    if (IsBeingDestroyed() || !chapters || chapters->empty()) co_return false;
+
+    m_chapterIndex = std::clamp(m_chapterIndex, 1, static_cast<int>(chapters->size()));
+    m_chapterTitle->SetText(fmt::format("#{0} {1}", m_chapterIndex, chapters->at(m_chapterIndex - 1)->title));
+    m_isChapterKnown = true;
+    co_return true;
+}
+
+Fire UIQuickStart::OnPlayButtonClicked() {
+    const auto book = m_uiBook->document();
+    if (!book || m_isFetching) co_return;
+    if (!m_isChapterKnown) {
+        m_isFetching = true;
+        const bool known = co_await FetchChapter();
+        m_isFetching = false;
+        if (IsBeingDestroyed()) co_return;
+        if (!known) co_return ShowNotice("BK_Notice_NoChapters");
+    }
     BookOpener::AssignReadingContext(*book);
     UIStoryList::MakeCurrent(m_bookId, m_chapterIndex, static_cast<int>(book->chapters.size()));
     UIStoryList::Create(m_bookId, m_chapterIndex)->GetComponent<Popup>()->Show();

@@ -20,17 +20,21 @@ public:
     void ListOperations(Operations& operations) override;
     void OnCreate() override;
 
-    /// Does nothing until the card is filled.
-    void OnPlayButtonClicked() const;
+    /// Does nothing until the card's book has come. Asks again for a chapter list that did not come.
+    Fire OnPlayButtonClicked();
 
 private:
     Fire Fill(std::string lastReading);
+    /// Whether the chapter is known, and shown: the stored one, or the book's last where the book has fewer.
+    Task<bool> FetchChapter();
 
     Ref<UIBook> m_uiBook;
     Ref<Text> m_chapterTitle;
     Ref<Text> m_bookDesc;
     std::string m_bookId;
     int m_chapterIndex = 0;
+    bool m_isChapterKnown = false;
+    bool m_isFetching = false;
 };
 
 }  // namespace Tandrel::Library

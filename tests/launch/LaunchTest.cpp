@@ -9,6 +9,7 @@
 #include "core/utility/LocalTime.h"
 #include "engine/io/Application.h"
 #include "engine/io/Preferences.h"
+#include "engine/ui/RectTransform.h"
 #include "launch/VersionManager.h"
 #include "platform/Outages.h"
 #include "platform/RemoteConfig.h"
@@ -235,6 +236,42 @@ TEST_F(Launches, AChangeOnTheServerIsActivatedWithoutASecondVersionCheck) {
     EXPECT_EQ(Platform::RemoteConfig::Current().GetString("Min_Version_Android"), "9.0.0");
     EXPECT_FALSE(Sees("updateButton"));
 }
+
+class StartScreenShapes : public GameTest, public testing::WithParamInterface<Vec2> {
+protected:
+    StartScreenShapes() : GameTest({.size = GetParam()}) {}
+
+    /// The couple's feet stand this low in the start screen's picture, which covers the window.
+    float FeetY() const {
+        constexpr Vec2 kPicture{1080, 1920};
+        constexpr float kFeet = 1494;
+        const Vec2 window = GetParam();
+        const float scale = std::max(window.x / kPicture.x, window.y / kPicture.y);
+        return window.y / 2 + (kFeet - kPicture.y / 2) * scale;
+    }
+};
+
+TEST_P(StartScreenShapes, NothingCoversWhatIsReadOrTheCouple) {
+    StepUntil([&] { return CanTap("consentAccept"); }, "the consent form");
+    StepSeconds(1);
+    const Rect sheet =
+        Game().FindTappable("consentAccept")->object->Parent()->GetComponent<RectTransform>()->ScreenRect();
+    const std::vector<Drive::Seen> tree = Game().Tree();
+    for (const char* text : {"progressBar", "progressPercentageText", "tipsText"}) {
+        const auto seen = std::ranges::find_if(tree, [&](const Drive::Seen& each) { return each.Matches(text); });
+        ASSERT_NE(seen, tree.end()) << text;
+        EXPECT_TRUE(sheet.Intersection(seen->rect).IsEmpty()) << text;
+    }
+
+    Tap("consentAccept");
+    Tap("languageConfirm");
+    StepUntil([&] { return CanTap("startButton"); }, "the start button");
+    EXPECT_GT(Game().FindTappable("startButton")->rect.origin.y, FeetY());
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, StartScreenShapes,
+                         testing::Values(Vec2{1080, 1920}, Vec2{1080, 2400}, Vec2{1080, 1440}),
+                         [](const auto& info) { return fmt::format("Height{}", info.param.y); });
 
 }  // namespace
 }  // namespace Tandrel::Launch

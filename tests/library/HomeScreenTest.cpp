@@ -6,8 +6,10 @@
 #include "core/files/MiscAssetsBundleManager.h"
 #include "engine/io/Application.h"
 #include "engine/io/Preferences.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "library/UIBook.h"
 #include "library/UIMainScreen.h"
 #include "server/LocalServer.h"
 #include "server/ServedContent.h"
@@ -165,7 +167,8 @@ TEST_F(HomeScreenTest, AVerticalSwipeOnTheCarouselOrAShelfScrollsThePage) {
     const Object& page = InHub("HomePage").Child(0);
     for (const char* strip : {"listTransform", "shelves/m_list"}) {
         const float before = page.position.y;
-        Swipe(Look(InHub(strip).Parent()->Path()).rect.Center(), {-30, -120});
+        const Rect shown = Look(InHub(strip).Parent()->Path()).rect.Intersection(Look("HomePage").rect);
+        Swipe(shown.Center(), {-30, -120});
         EXPECT_LT(page.position.y, before - 100) << strip;
         EXPECT_EQ(InHub(strip).position.x, 0) << strip;
     }
@@ -288,6 +291,66 @@ TEST_F(HomeScreenTest, LinksOpenOutsideTheGame) {
     EXPECT_THAT(OpenedLinks(), ElementsAre(mail, "https://social.tandrel.example/velvetine",
                                            "market://details?id=com.tandrel.duskmoor"));
 }
+
+TEST_F(HomeScreenTest, TheBarShowsThePageThatTheOtherGamesWereClosedOver) {
+    GoHome();
+    for (const char* slot : {"m_shopBtn", "m_bookmarkBtn", "m_homeBtn"}) {
+        Tap(slot);
+        Tap("m_OGBtn");
+        EXPECT_TRUE(Sees("m_OGBtn/iconOn"));
+        Tap("closeOtherGamesBtn");
+        StepSeconds(1);
+        // Closing the other games offers the day's reward, once.
+        if (CanTap("claimBtn")) Game().Tap("claimBtn");
+        StepUntil([&] { return !Sees("dailyLoginRewardPopup"); }, "the day's reward to close");
+        EXPECT_TRUE(Sees(std::string(slot) + "/iconOn")) << slot;
+        EXPECT_FALSE(Sees("m_OGBtn/iconOn")) << slot;
+    }
+}
+
+class FloatingButtonsTest : public HomeTest, public testing::WithParamInterface<Vec2> {
+protected:
+    FloatingButtonsTest() : HomeTest({.size = GetParam()}) {}
+
+    /// What a floating button covers among the cards, buttons and banners, by path.
+    std::vector<std::string> Covered() {
+        const std::vector<Drive::Seen> tree = Game().Tree();
+        std::vector<Rect> floating;
+        Rect page;
+        for (const Drive::Seen& seen : tree) {
+            if (seen.object->name.starts_with("floating")) floating.push_back(seen.rect);
+            if (seen.object->name == "HomePage") page = seen.rect;
+        }
+        EXPECT_EQ(floating.size(), 3U);
+        std::vector<std::string> covered;
+        for (const Drive::Seen& seen : tree) {
+            const Object& object = *seen.object;
+            const bool matters =
+                seen.IsTappable() || object.GetComponent<Button>() || object.GetComponent<Library::UIBook>();
+            if (!matters || object.name.starts_with("floating")) continue;
+            // The page cuts off what is scrolled past its edge.
+            const Rect shown =
+                object.Path().find("/HomePage/") != std::string::npos ? seen.rect.Intersection(page) : seen.rect;
+            for (const Rect& button : floating) {
+                if (!button.Intersection(shown).IsEmpty()) covered.push_back(object.Path());
+            }
+        }
+        return covered;
+    }
+};
+
+TEST_P(FloatingButtonsTest, CoverNothingAtRestInAnyLanguage) {
+    GoHome();
+    for (const char* language : {"languageEnglish", "languagePortuguese", "languageSpanish"}) {
+        ChooseLanguage(language);
+        StepSeconds(1);
+        EXPECT_THAT(Covered(), testing::IsEmpty()) << language;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, FloatingButtonsTest,
+                         testing::Values(Vec2{1080, 1920}, Vec2{1080, 2400}, Vec2{1080, 1440}),
+                         [](const auto& info) { return fmt::format("Height{}", info.param.y); });
 
 }  // namespace
 }  // namespace Tandrel

@@ -4,6 +4,7 @@
 #include "engine/io/Application.h"
 #include "engine/io/Preferences.h"
 #include "engine/runtime/Screens.h"
+#include "engine/ui/Text.h"
 #include "library/UIPopupInHouseAd.h"
 #include "support/HomeTest.h"
 
@@ -55,6 +56,16 @@ protected:
                (Sees("playTicketIcon") ? ", for a ticket" : "");
     }
 
+    /// The book's name, its first chapter's title and its description, whole.
+    void ExpectTheBooksText() {
+        EXPECT_EQ(TextOf("m_bookTitleText"), "Keeper of Gales");
+        EXPECT_EQ(TextOf("firstChapterTitle"), "The Light");
+        EXPECT_THAT(TextOf("bookDescText"), testing::StartsWith("A storm strands you on Harrow Rock"));
+        for (const char* label : {"m_bookTitleText", "firstChapterTitle", "bookDescText"}) {
+            EXPECT_FALSE(Look(label).object->GetComponent<Text>()->IsTruncated()) << label;
+        }
+    }
+
     void ExpectNotice(std::string_view text) {
         StepUntil([&] { return CanTap("noticeOkBtn"); }, "the notice");
         EXPECT_THAT(TextOf("noticeText"), testing::HasSubstr(std::string(text)));
@@ -70,12 +81,13 @@ TEST_F(LibraryPlayTest, AChapterCostsOneTicketAndTheDetailsReopenOnTheNext) {
     const std::string hashtags = TextOf("hashTagsText");
     EXPECT_THAT(hashtags, testing::StartsWith("#SlowBurn  |  #Seaside"));
     EXPECT_EQ(App::SystemController::instance->book_author, "Maren Oswick");
+    ExpectTheBooksText();
     const std::string firstDesc = TextOf("m_chapterDesc");
     Play();
     FinishChapter();
 
     EXPECT_EQ(Offer(), "Chapter 2 of 3: Continue, for a ticket");
-    EXPECT_EQ(TextOf("m_bookTitleText"), "Keeper of Gales");
+    ExpectTheBooksText();
     EXPECT_EQ(TextOf("hashTagsText"), hashtags);
     EXPECT_NE(TextOf("m_chapterDesc"), firstDesc);
     EXPECT_EQ(TextOf("m_ticketLabel"), "5");
@@ -311,6 +323,7 @@ TEST_F(LibraryPlayTest, PlayWithoutANetworkStopsUntilTheHomeScreenIsLoadedAgain)
     StepUntil([&] { return !Sees("playButton"); }, "the details to go");
     EXPECT_EQ(Tickets(), 6);
     OpenBook("offlineBook1");
+    EXPECT_FALSE(Sees("bookDescText") || Sees("firstChapterTitle")) << "a built-in book has no text of its own there";
     Play();
 }
 
@@ -345,6 +358,35 @@ TEST_F(LibraryPlayTest, TheQuickStartCardOffersItsChaptersNewestStoryForFree) {
     EXPECT_EQ(App::SystemController::instance->chapterID, 2);
     EXPECT_EQ(Requests().Count("/scripts/new.json"), 1);
     EXPECT_EQ(Tickets(), 6);
+}
+
+/// The quick-start card leads to a chapter, whatever its chapter list gave it.
+class QuickStartTest : public LibraryPlayTest {
+protected:
+    void ExpectToLeadTo(int chapter) {
+        Tap("quickStartBtn");
+        StepUntil([&] { return CanTap("StoryRow"); }, "the story");
+        EXPECT_THAT(TextOf("m_chapterTitle"), testing::StartsWith("#" + std::to_string(chapter) + " "));
+        Tap("StoryRow");
+        AwaitScreen(App::kChapterScreen);
+        EXPECT_EQ(App::SystemController::instance->chapterID, chapter);
+    }
+};
+
+TEST_F(QuickStartTest, AStoredChapterPastTheBooksEndLeadsToItsLastChapter) {
+    Preferences::SetString("LAST_READING", kGales + std::string("_9"));
+    GoHome();
+    ExpectToLeadTo(3);
+}
+
+TEST_F(QuickStartTest, AChapterListThatDidNotComeIsAskedForAgainByTheTap) {
+    Preferences::SetString("LAST_READING", kGales + std::string("_2"));
+    const std::string chapters = "GET /books/" + std::string(kGales) + "/chapters";
+    Requests().Fail(chapters, Fault::LoseReply);
+    GoHome();
+    EXPECT_EQ(Requests().Count(chapters), 3);
+    Requests().Clear();
+    ExpectToLeadTo(2);
 }
 
 }  // namespace

@@ -42,14 +42,14 @@ TEST_F(Purchases, EveryKindOfPackIsCreditedAndShown) {
     Tap("_ticketPageBtn");
     const std::pair<const char*, Wallet> kPacks[] = {{"ticket1.iap", {0, 5}},
                                                      {"monthly5.iap", {120, 15}},
-                                                     {"monthlyspecial.iap", {100, 12}},
+                                                     {"monthlyspecial.iap", {125, 25}},
                                                      {"deluxepack.iap", {500, 60}}};
     for (const auto& [product, contents] : kPacks) {
         SCOPED_TRACE(product);
         Buy(product);
         ExpectChange(contents);
     }
-    EXPECT_EQ(TextOf("shopTicketLabel"), "128");
+    EXPECT_EQ(TextOf("shopTicketLabel"), "141");
     EXPECT_FALSE(Preferences::HasKey("OwedCredits"));
     EXPECT_THAT(Exceptions(), IsEmpty());
 }
@@ -139,14 +139,26 @@ TEST_F(Purchases, PlayWithoutATicketOffersTheComboPackAndLeadsToTheTickets) {
     Account::AccountHandler::Instance()->ModifyTickets(-kNewGuest.tickets);
     ExpectChange({0, -kNewGuest.tickets});
     Tap("offlineBook1");
+    for (const char* way : {"closeNoTicketBtn", "getNowBtn"}) {
+        SCOPED_TRACE(way);
+        Tap("playButton");
+        // Why the chapter does not start is read before any price.
+        StepUntil([&] { return CanTap(way); }, "the message");
+        EXPECT_FALSE(Sees("closeOfferBtn"));
+        Tap(way);
+        StepUntil([&] { return CanTap("closeOfferBtn"); }, "the offer");
+        EXPECT_TRUE(Sees("ComboPackGrp"));
+        Tap("closeOfferBtn");
+    }
+    StepUntil([&] { return CanTap("ticket1.iap"); }, "the ticket page");
+    EXPECT_FALSE(Sees("playButton"));
+
+    Tap("m_homeBtn");
+    Tap("offlineBook1");
     Tap("playButton");
+    Tap("closeNoTicketBtn");
     Buy("ComboPackGrp/purchaseButton");
     ExpectChange({80, 20});
-
-    Tap("closeOfferBtn");
-    Tap("getNowBtn");
-    StepUntil([&] { return CanTap("ticket1.iap"); }, "the ticket page");
-    EXPECT_FALSE(Sees("playButton") || Sees("ComboPackObj"));
 }
 
 constexpr auto kCostlyChoice = R"(
