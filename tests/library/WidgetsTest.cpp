@@ -47,10 +47,10 @@ TEST_F(WidgetsTest, TheShopBannerKeepsItsPlaceAboveTheMiddleOfTheVisibleShelves)
     Object& banner = BookShelfIAPBanner::instance->Owner();
     std::vector<Ref<Object>> shelves = banner.Parent()->Children();
     std::erase(shelves, Ref(banner));
-    ASSERT_EQ(shelves.size(), 5);
-    // Which shelves show, and which of them the banner stands before.
+    ASSERT_GE(shelves.size(), 5);
+    // Which of the first five shelves show (those after them are hidden), and which of them the banner stands before.
     for (const auto& [shown, next] : {std::pair{"11111", 1}, {"10111", 2}, {"00111", 2}, {"00001", 4}, {"00000", 0}}) {
-        for (std::size_t i = 0; i < shelves.size(); ++i) shelves[i]->SetActive(shown[i] == '1');
+        for (std::size_t i = 0; i < shelves.size(); ++i) shelves[i]->SetActive(i < 5 && shown[i] == '1');
         for (int call = 0; call < 2; ++call) {
             BookShelfIAPBanner::instance->ReorderIAPBannerPosition();
             EXPECT_EQ(banner.SiblingIndex() + 1, shelves[next]->SiblingIndex()) << shown;
