@@ -130,16 +130,17 @@ TEST_F(HomeScreenTest, ALanguageChangeSwapsShelvesAndTextsAtOnce) {
     const std::string banner = std::string("listTransform/") + kGales;
     GoHome();
     ChooseLanguage("languagePortuguese");
-    EXPECT_THAT(ShelfTitles(), ElementsAre(kShopBanner, "Histórias em Português"));
+    EXPECT_THAT(ShelfTitles(), ElementsAre(kShopBanner, "Histórias em Português", "Para Ler num Fôlego Só"));
     EXPECT_EQ(TextOf("m_homeBtn/downBarText"), "Início");
     EXPECT_FALSE(Sees("offlineBook1"));
     EXPECT_TRUE(Sees(banner) && !CanTap(banner));
 
-    Tap("m_libraryBtn");
+    ScrollAndTap("m_libraryBtn");
     StepUntil([&] { return SeesText("#AmorLento"); }, "the library");
     ChooseLanguage("languageEnglish");
     EXPECT_FALSE(SeesText("#AmorLento"));
     Tap("m_homeBtn");
+    InHub("HomePage").Child(0).position = {};
     EXPECT_THAT(ShelfTitles(), ElementsAre(kShopBanner, "Trending Now", "One Sitting, One Sigh", "Secrets After Dark"));
     EXPECT_TRUE(CanTap("offlineBook1") && CanTap(banner));
 }
