@@ -13,7 +13,10 @@ void UIBookLibrary::BindFields(Binder& binder) {
 
 void UIBookLibrary::Init(DocumentPtr library) {
     UIDocument::Init(std::move(library));
-    m_categoryLabel->SetText(BookStrip::TitleOf(*document()));
+    const std::string title = BookStrip::TitleOf(*document());
+    m_categoryLabel->SetText(title);
+    // The library of every language has no name, since the page's own heading says what it holds in each.
+    m_categoryLabel->SetActive(!title.empty());
     Fill();
 }
 

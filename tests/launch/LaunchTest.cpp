@@ -156,7 +156,8 @@ TEST_F(Launches, AFirstRunsAdjustmentThatWasNotConfirmedIsMadeOnceAfterTheNextLo
             Interceptor requests(*Game().LocalServer());
             requests.Fail("action=spend", fault);
             LaunchToHome();
-            StepUntil([&] { return requests.Count("tickets?action=spend") == 3; }, "every try of the adjustment");
+            // A login or a change of the wallet may start the next try in the frame of the third.
+            StepUntil([&] { return requests.Count("tickets?action=spend") >= 3; }, "every try of the adjustment");
         }
         if (spendsFirst) {
             AccountHandler::Instance()->PayGems(15, "AChoice");

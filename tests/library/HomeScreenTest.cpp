@@ -137,6 +137,8 @@ TEST_F(HomeScreenTest, ALanguageChangeSwapsShelvesAndTextsAtOnce) {
 
     ScrollAndTap("m_libraryBtn");
     StepUntil([&] { return SeesText("#AmorLento"); }, "the library");
+    // It holds every language's books, under the page's heading alone.
+    EXPECT_FALSE(Sees("libraries/LibraryRow/m_categoryLabel"));
     ChooseLanguage("languageEnglish");
     EXPECT_FALSE(SeesText("#AmorLento"));
     Tap("m_homeBtn");
