@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <fstream>
 #include <iostream>
 #include <map>
 #include <random>
@@ -14,6 +15,7 @@
 #include "engine/io/Preferences.h"
 #include "engine/runtime/Clock.h"
 #include "engine/runtime/Strings.h"
+#include "engine/ui/Text.h"
 #include "story/player/Routes.h"
 #include "story/player/Script.h"
 #include "story/player/StoryKeys.h"
@@ -63,6 +65,16 @@ std::vector<Chapter> ResumedChapters() {
         return chapter.number != 2 || (chapter.folder != "floor-sixty-two" && chapter.folder != "keeper-of-gales");
     });
     return chapters;
+}
+
+/// The language of the shelves that hold a book; English for a book on none, as the built-in ones are.
+int LanguageOfBook(const std::string& folder) {
+    const nlohmann::json catalogue = nlohmann::json::parse(std::ifstream(ContentFolder() / "books" / "catalogue.json"));
+    for (const nlohmann::json& shelf : catalogue.at("shelves")) {
+        const nlohmann::json& books = shelf.at("books");
+        if (std::find(books.begin(), books.end(), folder) != books.end()) return shelf.at("language").get<int>();
+    }
+    return 0;
 }
 
 bool IsFault(const Drive::LogLine& line) {
@@ -135,11 +147,33 @@ protected:
     std::mt19937 m_random{1};
 };
 
+/// Without a fault, and with every text whole. A translated book is read in its own language; the others, whose
+/// chapters speak English, in each language in turn, so that the chapter's own texts are seen in all three. Each
+/// chapter takes one of the phone's shapes in turn.
 TEST_P(ShippedChapter, IsReadToItsEndWithoutAFault) {
+    const std::vector<Chapter> chapters = EveryChapter();
+    const auto position =
+        std::ranges::find(chapters, GetParam().folder + std::to_string(GetParam().number),
+                          [](const Chapter& chapter) { return chapter.folder + std::to_string(chapter.number); });
+    const auto turn = static_cast<int>(position - chapters.begin());
+    constexpr float kHeights[] = {1920, 2400, 1440};
+    m_options.size = {1080, kHeights[turn % 3]};
+    Restart();
+    const int language = LanguageOfBook(GetParam().folder);
+    Preferences::SetInt("LanguageIndex", language == 0 ? turn / 3 % 3 : language);
     LaunchIntoChapter();
+    std::set<std::string> cut;
     Drive::Reader reader(Game());
-    reader.ReadUntil([&] { return reader.IsAtChapterEnd(); });
+    reader.ReadUntil([&] {
+        for (const Drive::Seen& seen : Game().Tree()) {
+            const Ref<Text> label = seen.object->GetComponent<Text>();
+            if (label && label->IsTruncated()) cut.insert(seen.object->Path() + ": " + *seen.Label());
+        }
+        return reader.IsAtChapterEnd();
+    });
     EXPECT_THAT(Faults(), testing::IsEmpty());
+    EXPECT_THAT(cut, testing::IsEmpty()) << "Cut short in language " << Preferences::GetInt("LanguageIndex")
+                                         << ", 1080x" << m_options.size.y;
 }
 
 /// A reader who quits and comes back. The long run quits wherever the story waits on a reader, on every route that a

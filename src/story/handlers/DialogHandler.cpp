@@ -1,5 +1,6 @@
 #include "story/handlers/DialogHandler.h"
 
+#include "core/app/MultiLanguageManager.h"
 #include "engine/runtime/Log.h"
 #include "engine/runtime/Strings.h"
 #include "story/handlers/CharacterStyleHandler.h"
@@ -13,7 +14,9 @@
 namespace Tandrel::Story {
 
 std::string DialogHandler::ContactName(const std::string& name) {
-    return EqualsIgnoreCase(name, "unknown") ? "Unknown Number" : name;
+    return EqualsIgnoreCase(name, "unknown")
+               ? App::MultiLanguageManager::Translate("Gameplay_Contact_Unknown", "Unknown Number")
+               : name;
 }
 
 void DialogHandler::OnCreate() {

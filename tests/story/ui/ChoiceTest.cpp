@@ -259,5 +259,26 @@ TEST_F(ChatTest, ATapFinishesAMessageThenAdvancesButNotDuringAHold) {
     EXPECT_FALSE(Sees("UIPopupMessenger"));
 }
 
+TEST_F(ChatTest, AnUnknownContactIsNamedInTheReadersLanguage) {
+    Preferences::SetInt("LanguageIndex", 2);
+    Play(R"(
+        @messenger  | texts unknown
+        Ben         | Hola.
+        @messenger  | ends
+        @phone call | from unknown
+        Ben         | ¿Diga?
+        @phone call | ends
+        Narrator    | Después.
+    )");
+    StepUntil([&] { return Sees("m_targetNameLabel"); }, "the chat");
+    EXPECT_EQ(TextOf("m_targetNameLabel"), "Número desconocido");
+    const auto ringsAfterTheChat = [&] {
+        if (CanTap("m_proceedButton")) Game().Tap("m_proceedButton");
+        return CanTap("m_answerButton");
+    };
+    StepUntil(ringsAfterTheChat, "the call");
+    EXPECT_EQ(TextOf("m_targetName"), "Número desconocido");
+}
+
 }  // namespace
 }  // namespace Tandrel
