@@ -36,6 +36,7 @@ Request Read(const httplib::Request& http) {
 
 void Write(const Reply& reply, httplib::Response& http) {
     http.status = reply.status;
+    for (const auto& [name, value] : reply.headers) http.set_header(name, value);
     if (!reply.cutAfter) {
         if (!reply.body.empty()) http.set_content(reply.body, reply.contentType);
         return;

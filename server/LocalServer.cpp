@@ -48,7 +48,7 @@ Reply LocalServer::Answer(const Request& request) {
         if (request.method == "GET") return m_content->Get(request);
         return {.status = kNotFound};
     } catch (const Refusal& refusal) {
-        return {.status = refusal.status};
+        return RefusalReply(refusal);
     } catch (const std::exception& error) {
         fmt::print(stderr, "{} {} failed: {}\n", request.method, request.target, error.what());
         return {.status = kServerError};

@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 namespace Tandrel::Server {
@@ -25,19 +27,38 @@ inline constexpr int kBadRequest = 400;
 inline constexpr int kUnauthorized = 401;
 inline constexpr int kNotFound = 404;
 inline constexpr int kConflict = 409;
+inline constexpr int kPayloadTooLarge = 413;
+inline constexpr int kUnprocessable = 422;
 inline constexpr int kServerError = 500;
 
 struct Reply {
     int status = kOk;
     std::string body;
     std::string contentType = "application/json";
+    std::vector<std::pair<std::string, std::string>> headers;
     /// Announces the whole body, but drops the connection after this many bytes.
     std::optional<std::size_t> cutAfter;
 };
 
-/// Thrown to turn a request down. The reply has this status and no body, which is what the game reads as a refusal.
+/// Marks a refusal as this server's own, with what it refuses as the value: nothing on the way sends it, so the game
+/// believes a refusal only with it.
+inline constexpr auto kRefusalHeader = "Velvetine-Refusal";
+
+/// Thrown to turn a request down. The reply has this status, no body and the refusal's mark.
 struct Refusal {
     int status;
+
+    /// "player" for 401, "balance" for 409 and "request" for anything else.
+    std::string_view Refused() const {
+        if (status == kUnauthorized) return "player";
+        if (status == kConflict) return "balance";
+        return "request";
+    }
 };
+
+/// What the server answers to a refusal.
+inline Reply RefusalReply(const Refusal& refusal) {
+    return {.status = refusal.status, .headers = {{kRefusalHeader, std::string(refusal.Refused())}}};
+}
 
 }  // namespace Tandrel::Server

@@ -120,7 +120,8 @@ TEST_P(WholeChapterTest, IsPlayedByTapsToItsEnd) {
     TapUntil([&] { return CanTap("continueBtn"); });
 
     EXPECT_EQ(TextOf("titleText"), "Chapter Completed");
-    EXPECT_THAT(Exceptions(), testing::Each("Returned data is empty.")) << "Only the refused payment may fail";
+    EXPECT_THAT(Exceptions(), testing::Each("The account's reply has the status 409"))
+        << "Only the refused payment may fail";
 }
 
 TEST_P(WholeChapterTest, AReaderWhoTapsAllTheTimeSkipsNoLineAndPaysOnce) {

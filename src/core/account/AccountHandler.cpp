@@ -24,21 +24,21 @@ Task<bool> AccountHandler::ExpressLogin() {
     const std::string token = StoredIdentity::Token();
     if (id.empty() || token.empty()) co_return false;
 
-    const auto heard = std::make_shared<int>(0);
+    const auto heard = std::make_shared<ApiHandler::Heard>();
     std::exception_ptr error;
     try {
         user = co_await ApiHandler::Configured()
                    .AddHeader("Authorization", "Bearer " + token)
-                   .HearStatus(heard)
+                   .Hear(heard)
                    .GetOneById<User>("users", id);
     } catch (...) {
         user = nullptr;
         error = std::current_exception();
     }
     // Silence, a failure or a reply cut off says nothing of the identity, which is kept for the next try.
-    if (ApiHandler::IsRefusal(*heard)) {
+    if (ApiHandler::IsOurRefusal(*heard, ApiHandler::kPlayerRefusalStatus, ApiHandler::kRefusedPlayer)) {
         user = nullptr;
-        co_return co_await LogInInPlaceOfRefused(*heard);
+        co_return co_await LogInInPlaceOfRefused(heard->status);
     }
     if (error) std::rethrow_exception(error);
     if (!user) throw std::runtime_error("The express login got no reply");
@@ -149,13 +149,16 @@ Task<AccountHandler::Answer> AccountHandler::Modify(Currency currency, int amoun
 
     ApiHandler api = ApiHandler::Configured();
     if (!idempotencyKey.empty()) api.AddHeader(ApiHandler::kIdempotencyKey, idempotencyKey);
-    const auto heard = std::make_shared<int>(0);
+    const auto heard = std::make_shared<ApiHandler::Heard>();
     const auto path = fmt::format("users/{}/{}?action={}", id, currency.resource, amount > 0 ? "add" : "spend");
-    const auto reply = co_await api.HearStatus(heard).Post(path, WalletAmount{std::abs(amount)});
-    if (!reply) co_return ApiHandler::IsRefusal(*heard) ? Answer::Refused : Answer::Unheard;
-
-    SetBalance(id, currency, reply->amount, false);
-    co_return Answer::Made;
+    const auto reply = co_await api.Hear(heard).Post(path, WalletAmount{std::abs(amount)});
+    if (reply) {
+        SetBalance(id, currency, reply->amount, false);
+        co_return Answer::Made;
+    }
+    const bool isRefused =
+        ApiHandler::IsOurRefusal(*heard, ApiHandler::kBalanceRefusalStatus, ApiHandler::kRefusedBalance);
+    co_return isRefused ? Answer::Refused : Answer::Unheard;
 }
 
 bool AccountHandler::IsPaymentInDoubt(const std::string& purpose) {

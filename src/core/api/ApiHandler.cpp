@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 
 #include <execinfo.h>
 
@@ -11,6 +12,8 @@
 #include "engine/io/Application.h"
 #include "engine/io/Crypto.h"
 #include "engine/io/Files.h"
+#include "engine/runtime/Clock.h"
+#include "engine/runtime/Strings.h"
 
 namespace Tandrel::Api {
 namespace {
@@ -19,6 +22,12 @@ constexpr int kAttempts = 3;
 constexpr double kMillisecondsPerSecond = 1000;
 constexpr std::size_t kIdempotencyKeyBytes = 16;
 constexpr std::string_view kUsers = "users/";
+constexpr int kFirstSuccess = 200;
+constexpr int kLastSuccess = 299;
+
+bool IsAccount(const std::string& endPoint) {
+    return endPoint == "users" || endPoint.starts_with("users/") || endPoint.starts_with("users?");
+}
 
 std::string Query(const Params& param) {
     std::string query = param.empty() ? "" : "?";
@@ -50,12 +59,37 @@ std::string CallStack() {
     return stack;
 }
 
-/// One attempt: the reply's text, or nothing after a failure, which is logged. `heardStatus` gets the status of a
-/// whole reply.
-Task<std::optional<std::string>> MakeRequest(HttpTransferPtr request, float requestCompletionInterval,
-                                             std::shared_ptr<int> heardStatus) {
-    *heardStatus = 0;
-    co_await WebRequestAwaiter(request);
+/// How one call is sent and heard, the same for each of its attempts.
+struct Attempts {
+    HttpRequest request;
+    float requestCompletionInterval;
+    std::shared_ptr<ApiHandler::Heard> heard;
+    /// Only a reply with a 2xx status is one.
+    bool isAccount;
+    bool isConfigured;
+    double deadline;
+};
+
+bool IsPastDeadline(const Attempts& call) {
+    return Clock::RealTime() >= call.deadline;
+}
+
+void Hear(const Attempts& call, const HttpTransfer& reply) {
+    const auto mark = reply.headers.find(ToLower(ApiHandler::kRefusalHeader));
+    call.heard->status = reply.status;
+    call.heard->refusal = mark == reply.headers.end() ? "" : mark->second;
+    call.heard->isDirect = call.isConfigured && reply.redirects == 0;
+}
+
+/// One attempt: the reply's text, or nothing after a failure, which is logged.
+Task<std::optional<std::string>> MakeRequest(HttpTransferPtr request, Attempts call) {
+    *call.heard = {};
+    co_await WebRequestAwaiter(request, call.deadline);
+    if (!request->IsDone()) {
+        HttpClient::Current().Cancel(request);
+        Log::Write(Log::Level::Exception, "No reply came in time, so the request was cancelled");
+        co_return std::nullopt;
+    }
     // The request is done, so a reply can only be incomplete here when it was cut off on its way, which is an error.
     while (IsReplyIncomplete(*request)) {
         if (ApiHandler::isError(*request)) {
@@ -63,24 +97,26 @@ Task<std::optional<std::string>> MakeRequest(HttpTransferPtr request, float requ
             co_return std::nullopt;
         }
         Log::Info("No yet done.");
-        co_await RealSeconds(std::nearbyint(requestCompletionInterval * kMillisecondsPerSecond) /
+        co_await RealSeconds(std::nearbyint(call.requestCompletionInterval * kMillisecondsPerSecond) /
                              kMillisecondsPerSecond);
     }
-    *heardStatus = request->status;
+    Hear(call, *request);
+    if (call.isAccount && (request->status < kFirstSuccess || request->status > kLastSuccess)) {
+        Log::Write(Log::Level::Exception, fmt::format("The account's reply has the status {}", request->status));
+        co_return std::nullopt;
+    }
     if (!request->body.empty()) co_return request->body;
     Log::Write(Log::Level::Exception, "Returned data is empty.");
     co_return std::nullopt;
 }
 
-Task<std::optional<std::string>> MakeAttempts(HttpRequest request, float requestCompletionInterval,
-                                              std::shared_ptr<int> heardStatus) {
-    if (!heardStatus) heardStatus = std::make_shared<int>();
+Task<std::optional<std::string>> MakeAttempts(Attempts call) {
     try {
-        for (int webRequestRetry = 0; webRequestRetry < kAttempts; ++webRequestRetry) {
+        for (int webRequestRetry = 0; webRequestRetry < kAttempts && !IsPastDeadline(call); ++webRequestRetry) {
             if (webRequestRetry > 0) Log::Info("Retry web request");
-            const HttpTransferPtr attempt = HttpClient::Current().Send(request);
-            Log::Info("Sending a {} request to {}", request.method, request.url);
-            if (auto text = co_await MakeRequest(attempt, requestCompletionInterval, heardStatus)) co_return text;
+            const HttpTransferPtr attempt = HttpClient::Current().Send(call.request);
+            Log::Info("Sending a {} request to {}", call.request.method, call.request.url);
+            if (auto text = co_await MakeRequest(attempt, call)) co_return text;
         }
     } catch (const std::invalid_argument& rejected) {
         Log::Exception(rejected);
@@ -110,17 +146,21 @@ ApiHandler ApiHandler::Configured() {
     return ApiHandler(App::Config::ServerUrl());
 }
 
-ApiHandler& ApiHandler::HearStatus(std::shared_ptr<int> status) {
-    m_heardStatus = std::move(status);
+ApiHandler::ApiHandler(std::string domain)
+    : urlDomain(std::move(domain)), m_deadline(std::numeric_limits<double>::infinity()) {}
+
+ApiHandler& ApiHandler::Hear(std::shared_ptr<Heard> heard) {
+    m_heard = std::move(heard);
     return *this;
 }
 
-bool ApiHandler::IsRefusal(int status) {
-    constexpr int kFirstClientError = 400;
-    constexpr int kFirstServerError = 500;
-    constexpr int kTimeout = 408;
-    constexpr int kTooMany = 429;
-    return status >= kFirstClientError && status < kFirstServerError && status != kTimeout && status != kTooMany;
+ApiHandler& ApiHandler::Until(double realTimeDeadline) {
+    m_deadline = realTimeDeadline;
+    return *this;
+}
+
+bool ApiHandler::IsOurRefusal(const Heard& heard, int status, std::string_view refused) {
+    return heard.isDirect && heard.status == status && heard.refusal == refused;
 }
 
 ApiHandler& ApiHandler::AddHeader(const std::string& key, const std::string& value) {
@@ -151,8 +191,10 @@ ApiHandler::Reply ApiHandler::UpdateResources(const std::string& endPoint, std::
 
 ApiHandler::Reply ApiHandler::Send(const std::string& endPoint, const Params& param, HttpRequest request) {
     request.headers = std::exchange(m_headers, {});
-    std::shared_ptr<int> heardStatus = std::exchange(m_heardStatus, {});
-    if (heardStatus) *heardStatus = 0;
+    std::shared_ptr<Heard> heard = std::exchange(m_heard, {});
+    if (!heard) heard = std::make_shared<Heard>();
+    *heard = {};
+    const double deadline = std::exchange(m_deadline, std::numeric_limits<double>::infinity());
     if (urlDomain.empty()) return RefuseWithoutDomain();
 
     request.url = urlDomain + "/" + endPoint + Query(param);
@@ -160,7 +202,14 @@ ApiHandler::Reply ApiHandler::Send(const std::string& endPoint, const Params& pa
         const std::string token = Account::StoredIdentity::Token();
         if (!token.empty()) request.headers.try_emplace("Authorization", "Bearer " + token);
     }
-    return MakeAttempts(std::move(request), requestCompletionInterval, std::move(heardStatus));
+    const bool isAccount = IsAccount(endPoint);
+    request.followRedirects = !isAccount;
+    return MakeAttempts({.request = std::move(request),
+                         .requestCompletionInterval = requestCompletionInterval,
+                         .heard = std::move(heard),
+                         .isAccount = isAccount,
+                         .isConfigured = urlDomain == App::Config::ServerUrl(),
+                         .deadline = deadline});
 }
 
 }  // namespace Tandrel::Api

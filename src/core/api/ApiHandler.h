@@ -25,9 +25,10 @@ using List = std::vector<std::shared_ptr<T>>;
 
 /// The client of the server's REST interface, made anew for each call; the call may outlive it.
 ///
-/// A call makes up to three attempts, and gives nothing when none brought a whole reply with a body. The status is not
-/// looked at. Requests under "users/<id>" of the configured server carry the player's stored token. A record `T` is
-/// read by a `JsonReader` and, as a body, written by its `ToJson()`.
+/// A call makes up to three attempts, and gives nothing when none brought a whole reply with a body. Outside "users"
+/// the status is not looked at. Under "users" only a reply with a 2xx status is one, and no redirect is followed, since
+/// the player's account and wallet answer to our server alone. Requests under "users/<id>" of the configured server
+/// carry the player's stored token. A record `T` is read by a `JsonReader` and, as a body, written by its `ToJson()`.
 ///
 ///     const auto book = co_await ApiHandler::Configured().GetOneById<Book>("books", id, {"populates[]=status"});
 class ApiHandler {
@@ -40,16 +41,37 @@ public:
     /// A client of the server that the configuration names.
     static ApiHandler Configured();
 
-    explicit ApiHandler(std::string domain = {}) : urlDomain(std::move(domain)) {}
+    explicit ApiHandler(std::string domain = {});
 
     /// For the next call only. Throws for a key that is already there.
     ApiHandler& AddHeader(const std::string& key, const std::string& value);
-    /// For the next call only: `status` becomes that of the whole reply to its last attempt, or 0 when there was none
-    /// (no connection, or a reply cut off).
-    ApiHandler& HearStatus(std::shared_ptr<int> status);
-    /// Whether a whole reply with this status is the server's own answer that it will not do what was asked, which
-    /// asking again does not change: 400 to 499, except a timeout and too many requests.
-    static bool IsRefusal(int status);
+    /// What the last attempt of a call heard, for a caller that must tell our server's own refusal from silence.
+    struct Heard {
+        /// That of a whole reply, or 0 when there was none: no connection, a reply cut off, or the deadline.
+        int status = 0;
+        /// The reply's `kRefusalHeader`, empty when it had none.
+        std::string refusal;
+        /// The request went to the configured server, and the reply came without a redirect.
+        bool isDirect = false;
+    };
+
+    /// Our server marks its refusals with this header, whose value names what it refuses. Nothing on the way sends it.
+    static constexpr auto kRefusalHeader = "Velvetine-Refusal";
+    /// 401: the token or the provider's identity is not that player's, or there is no such player.
+    static constexpr std::string_view kRefusedPlayer = "player";
+    static constexpr int kPlayerRefusalStatus = 401;
+    /// 409: the change would take the balance below 0 or above its cap.
+    static constexpr std::string_view kRefusedBalance = "balance";
+    static constexpr int kBalanceRefusalStatus = 409;
+
+    /// For the next call only.
+    ApiHandler& Hear(std::shared_ptr<Heard> heard);
+    /// For the next call only: all of its attempts end by this moment of `Clock::RealTime()`. A transfer still on its
+    /// way then is cancelled, no further attempt is made, and the call gives nothing.
+    ApiHandler& Until(double realTimeDeadline);
+    /// Whether the last attempt was answered by our server itself, straight from the configured address, with this
+    /// status and the mark of this refusal. Nothing else is a refusal: a gateway's page, a redirect or silence.
+    static bool IsOurRefusal(const Heard& heard, int status, std::string_view refused);
 
     /// The three reading calls fail when the reply is not JSON for the record.
     template <class T>
@@ -122,7 +144,8 @@ private:
     }
 
     std::map<std::string, std::string> m_headers;
-    std::shared_ptr<int> m_heardStatus;
+    std::shared_ptr<Heard> m_heard;
+    double m_deadline;
 };
 
 }  // namespace Tandrel::Api

@@ -1,5 +1,6 @@
 #include "engine/io/HttpClient.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <stdexcept>
 
@@ -9,6 +10,7 @@
 #include "engine/io/Application.h"
 #include "engine/runtime/Changes.h"
 #include "engine/runtime/RunLocal.h"
+#include "engine/runtime/Strings.h"
 
 namespace Tandrel {
 
@@ -68,6 +70,10 @@ public:
         long status = 0;
         curl_easy_getinfo(Handle(), CURLINFO_RESPONSE_CODE, &status);
         m_transfer->status = static_cast<int>(status);
+        long redirects = 0;
+        curl_easy_getinfo(Handle(), CURLINFO_REDIRECT_COUNT, &redirects);
+        m_transfer->redirects = static_cast<int>(redirects);
+        m_transfer->headers = std::move(m_receivedHeaders);
         if (code != CURLE_OK) return Fail(m_tooLong ? "The reply is too long" : curl_easy_strerror(code));
 
         const bool isError = status >= kFirstErrorStatus;
@@ -88,9 +94,11 @@ private:
         curl_easy_setopt(Handle(), CURLOPT_HTTPHEADER, m_headers.get());
         curl_easy_setopt(Handle(), CURLOPT_WRITEFUNCTION, &Connection::Receive);
         curl_easy_setopt(Handle(), CURLOPT_WRITEDATA, this);
+        curl_easy_setopt(Handle(), CURLOPT_HEADERFUNCTION, &Connection::ReceiveHeader);
+        curl_easy_setopt(Handle(), CURLOPT_HEADERDATA, this);
         if (m_request.method == "GET") {
             // The library keeps the Authorization header from any other host.
-            curl_easy_setopt(Handle(), CURLOPT_FOLLOWLOCATION, 1L);
+            curl_easy_setopt(Handle(), CURLOPT_FOLLOWLOCATION, m_request.followRedirects ? 1L : 0L);
             return;
         }
         curl_easy_setopt(Handle(), CURLOPT_CUSTOMREQUEST, m_request.method.c_str());
@@ -122,12 +130,28 @@ private:
         return count;
     }
 
+    /// Each reply on the way, a redirect or an interim one, begins with its status line.
+    static std::size_t ReceiveHeader(char* bytes, std::size_t, std::size_t count, void* connection) {
+        auto& headers = static_cast<Connection*>(connection)->m_receivedHeaders;
+        const std::string_view line(bytes, count);
+        if (line.starts_with("HTTP/")) headers.clear();
+        const auto colon = line.find(':');
+        if (colon == std::string_view::npos) return count;
+        constexpr std::string_view kBlanks = " \t\r\n";
+        std::string value(line.substr(colon + 1));
+        value.erase(0, value.find_first_not_of(kBlanks));
+        value.erase(value.find_last_not_of(kBlanks) + 1);
+        headers[ToLower(std::string(line.substr(0, colon)))] = std::move(value);
+        return count;
+    }
+
     CURLM* m_multi;
     HttpRequest m_request;
     std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> m_headers{nullptr, &curl_slist_free_all};
     std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> m_handle{curl_easy_init(), &curl_easy_cleanup};
     std::shared_ptr<HttpTransfer> m_transfer = std::make_shared<HttpTransfer>();
     std::string m_received;
+    std::map<std::string, std::string> m_receivedHeaders;
     bool m_tooLong = false;
 };
 
@@ -150,6 +174,14 @@ HttpTransferPtr HttpClient::Send(HttpRequest request) {
     HttpTransferPtr transfer = connection->Transfer();
     m_connections.emplace(connection->Handle(), std::move(connection));
     return transfer;
+}
+
+void HttpClient::Cancel(const HttpTransferPtr& transfer) {
+    const auto connection = std::find_if(m_connections.begin(), m_connections.end(),
+                                         [&](const auto& entry) { return entry.second->Transfer() == transfer; });
+    if (connection == m_connections.end()) return;
+    connection->second->Fail("The request was cancelled");
+    m_connections.erase(connection);
 }
 
 void HttpClient::Poll() {

@@ -18,6 +18,8 @@ struct HttpRequest {
     std::string body;
     /// A longer reply is a connection error.
     std::size_t replyLimit = kDefaultReplyLimit;
+    /// A GET follows up to five redirects unless this is cleared; then a redirect is the reply.
+    bool followRedirects = true;
 };
 
 /// One request on its way, and then its outcome.
@@ -34,6 +36,10 @@ struct HttpTransfer {
     std::string error;
     /// After a connection error it is empty, whatever had arrived.
     std::string body;
+    /// Those of the last reply, under names in lower case.
+    std::map<std::string, std::string> headers;
+    /// How many redirects were followed on the way to the last reply.
+    int redirects = 0;
     /// From 0 to 1; it stays 0 until the end for a reply that does not announce its length.
     float progress = 0;
 };
@@ -50,6 +56,8 @@ public:
 
     /// Throws std::invalid_argument for an address or a header that cannot be sent.
     HttpTransferPtr Send(HttpRequest request);
+    /// Drops a transfer that is still in flight: it ends as a connection error, and nothing more of it is read.
+    void Cancel(const HttpTransferPtr& transfer);
 
     /// Moves every transfer on as far as it goes at once. While the network is unreachable, they all fail.
     void Poll();

@@ -74,7 +74,7 @@ TEST_F(AccountHandlerTest, AChangeWhoseReplyIsLostCountsOnce) {
 }
 
 TEST_F(AccountHandlerTest, AnErrorPageIsNeitherABalanceNorAnIdentity) {
-    m_requests.Fail("PUT", Fault::ErrorPage, {.count = 1});
+    m_requests.Fail("PUT", Fault::ErrorPage, {.count = 3});
     EXPECT_FALSE(Await(Handler().Login("guest")));
     EXPECT_EQ(StoredIdentity::Id(), "");
     EXPECT_THROW(Await(Handler().ModifyGems(1)), std::runtime_error);
@@ -96,11 +96,8 @@ TEST_F(AccountHandlerTest, AnErrorPageIsNeitherABalanceNorAnIdentity) {
 
 TEST_F(AccountHandlerTest, AnIdentityThatTheServerRefusesMakesWayForANewGuestWhoseWalletWorks) {
     const std::pair<const char*, std::function<void()>> kRefusals[] = {
-        {"the server has lost the account", [] { Preferences::SetString(StoredIdentity::kIdKey, "6761ffffffffffff"); }},
-        {"another server answers", [this] {
-             m_requests.Answer("GET /users/",
-                               {.status = 404, .body = "<h1>Not Found</h1>", .contentType = "text/html"});
-         }}};
+        {"the server has lost the account",
+         [] { Preferences::SetString(StoredIdentity::kIdKey, "6761ffffffffffff"); }}};
     for (const auto& [refusal, cause] : kRefusals) {
         SCOPED_TRACE(refusal);
         LoginAsGuest();
@@ -124,7 +121,6 @@ TEST_F(AccountHandlerTest, AnIdentityThatTheServerRefusesMakesWayForANewGuestWho
         Handler().Logout();
     }
     EXPECT_EQ(TimesLogged("The server refused the stored player with the status 401, so a new guest logs in"), 1u);
-    EXPECT_EQ(TimesLogged("The server refused the stored player with the status 404, so a new guest logs in"), 1u);
 }
 
 TEST_F(AccountHandlerTest, AnIdentityIsKeptWhenTheServerIsNotHeardOrFails) {

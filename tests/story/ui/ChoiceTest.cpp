@@ -95,7 +95,7 @@ TEST_P(OfferTest, AnOptionWithoutAMarkerIsLoggedAndTheStoryMovesOn) {
 TEST_P(OfferTest, OnlyARefusalSaysNotEnoughGemsAndRepeatedTapsWithoutAnswerPayOnceInAll) {
     PlayOffer();
     const int gems = Gems();
-    m_requests.Answer(std::string(kSpend), {.status = Server::kConflict});
+    m_requests.Answer(std::string(kSpend), Server::RefusalReply({Server::kConflict}));
     Choose("Paid");
     StepUntil([&] { return Sees("closeGemsBtn"); }, "the refusal");
     EXPECT_EQ(Sees("closeOfferBtn"), !IsChat()) << "Only the choice window offers the welcome pack";
