@@ -86,6 +86,7 @@ void UIBookDetails::Init(std::shared_ptr<Content::ChapterList> list, std::string
     m_chapterTitleText->SetText(ChapterTitle(m_chapterIndex, m_maxChapterIndex));
     // A built-in book has no description or chapter titles of its own to show there.
     for (const Ref<Object>& block : m_bookText) block->SetActive(!Content::IsBuiltInBook(m_bookId));
+    ShowHashtagLine();
     ShowFavouriteIcon();
     ClearUIStoryList();
     m_uIStoryList = UIStoryList::Create(m_bookId, m_chapterIndex);
@@ -138,6 +139,12 @@ void UIBookDetails::AddHashTag(const std::string& hashTagID) const {
     if (text.empty()) return;
     const std::string& earlier = m_hashTagsText->GetText();
     m_hashTagsText->SetText(earlier.empty() ? text : earlier + "  |  " + text);
+    ShowHashtagLine();
+}
+
+/// A book with no hashtag in the reader's language leaves no gap under its title.
+void UIBookDetails::ShowHashtagLine() const {
+    m_hashTagsText->SetActive(!m_hashTagsText->GetText().empty());
 }
 
 void UIBookDetails::ResetUIData(int) {

@@ -49,6 +49,7 @@ private:
     int ChapterToPlay() const;
     void CloseOtherBook() const;
     void ShowPlayLabel();
+    void ShowHashtagLine() const;
     void ShowFavouriteIcon() const;
     void ShowDescription() const;
     void ClearUIStoryList();

@@ -21,6 +21,8 @@ TEST_F(BadContentTest, NoneIsShipped) {
     for (const Bake::BookSource& book : books) {
         for (const std::string& fault : Proofread(book)) ADD_FAILURE() << fault;
     }
+    EXPECT_THAT(ProofreadTranslatedBooks(books), IsEmpty());
+    EXPECT_GE(std::ranges::count_if(books, [](const auto& book) { return !book.original.empty(); }), 6);
     EXPECT_THAT(ProofreadTranslations(Resources::Read("translations.csv").value()), IsEmpty());
 }
 
@@ -34,6 +36,55 @@ TEST_F(BadContentTest, EveryKeyThatTheCodeNamesIsTranslated) {
         for (const std::string& fault : ProofreadKeysInCode(file.string(), code, table)) ADD_FAILURE() << fault;
     }
     EXPECT_GT(sources, 100);
+}
+
+TEST_F(BadContentTest, ATranslationRunsItsOriginalsCommandsInTheirOrder) {
+    Bake::BookSource original;
+    original.folder = "books/sample";
+    original.cast = {{"Player", "heroine"}, {"Mirror", "heroine"}, {"Anna", "mei"}};
+    original.chapters.resize(2);
+    original.chapters[0].script = ScriptJson("@story | ends");
+    const std::string rows =
+        "@bg | fades in cafe\nAnna | Tea?!CHOICE!\n@choice | creates tea1 15 Two sugars\n@choice | creates tea2 0 None"
+        "\n@choice | shows\n@Choice | tea1\n@headphonebox | Anna One, two.\n@Anna | leaves\n@Choice | tea2\n"
+        "@userplayerskin | Mirror\n@Mirror | superLeaves\n@bg | fades in cafe\n@story | ends";
+    original.chapters[1].script = ScriptJson(rows);
+    Bake::BookSource translation = original;
+    translation.folder = "books/amostra";
+    translation.original = "sample";
+    translation.cast = {{"Player", "heroine"}, {"Espelho", "heroine"}, {"Anna", "mei"}};
+    const auto translated = [&](std::string_view from, std::string_view to) { return ReplaceAll(rows, from, to); };
+
+    const std::pair<std::string, std::vector<std::string>> cases[] = {
+        {translated("Two sugars", "Dois torrões"), {}},
+        {translated("One, two.", "Um, dois."), {}},
+        {ReplaceAll(translated("Mirror", "Espelho"), "Tea?", "Chá?"), {}},
+        {translated("@Mirror", "@Reflejo"),
+         {R"(amostra, chapter 2, line 10: lacks the original's line 10, "@Mirror superLeaves")",
+          R"(amostra, chapter 2, line 10: adds "@Reflejo superLeaves")"}},
+        {translated("tea1 15", "tea1 10"),
+         {R"(amostra, chapter 2, line 2: lacks the original's line 2, "@choice creates tea1 15")",
+          R"(amostra, chapter 2, line 2: adds "@choice creates tea1 10")"}},
+        {translated("@Anna | leaves\n", ""),
+         {R"(amostra, chapter 2, line 7: lacks the original's line 7, "@Anna leaves")"}},
+        {translated("@userplayerskin", "@Anna | enters\n@userplayerskin"),
+         {R"(amostra, chapter 2, line 9: adds "@Anna enters")"}},
+        {translated("@bg | fades in cafe\n@story", "@story"),
+         {R"(amostra, chapter 2, line 11: lacks the original's line 11, "@bg fades in cafe")"}},
+        {translated("@Anna | leaves\n@Choice | tea2", "@Choice | tea2\n@Anna | leaves"),
+         {R"(amostra, chapter 2, line 7: lacks the original's line 7, "@Anna leaves")",
+          R"(amostra, chapter 2, line 8: adds "@Anna leaves")"}},
+    };
+    for (const auto& [translatedRows, faults] : cases) {
+        translation.chapters[1].script = ScriptJson(translatedRows);
+        EXPECT_EQ(ProofreadTranslatedBooks({original, translation}), faults) << translatedRows;
+    }
+
+    translation.chapters.pop_back();
+    EXPECT_THAT(ProofreadTranslatedBooks({original, translation}),
+                ElementsAre(R"(amostra: chapter count 1, and 2 in "sample")"));
+    translation.original = "elsewhere";
+    EXPECT_THAT(ProofreadTranslatedBooks({original, translation}), ElementsAre(R"(amostra: no original "elsewhere")"));
 }
 
 TEST_F(BadContentTest, AKeyInTheCodeIsNamedWhereALanguageLacksIt) {

@@ -147,6 +147,33 @@ TEST_F(HomeScreenTest, ALanguageChangeSwapsShelvesAndTextsAtOnce) {
     EXPECT_TRUE(CanTap("offlineBook1") && CanTap(banner));
 }
 
+TEST_F(HomeScreenTest, TheDetailsCloseUpTheHashtagLineInALanguageWithoutHashtags) {
+    constexpr float kPixel = 0.5f;
+    GoHome();
+    // The room between the title and what comes after it, and what fills it.
+    const auto below = [&](std::string_view next) {
+        return Look(next).rect.origin.y - Look("m_bookTitleText").rect.End().y;
+    };
+    // The library holds every language's books.
+    ScrollAndTap("m_libraryBtn");
+    OpenBook(kWaltz);
+    EXPECT_EQ(TextOf("hashTagsText"), "#Masquerade  |  #Secrets");
+    const float hashtagsAt = below("hashTagsText");
+    const float textAt = below("bookText");
+    Tap("closeDetailsBtn");
+
+    ChooseLanguage("languageSpanish");
+    OpenBook(kWaltz);
+    EXPECT_FALSE(Sees("hashTagsText"));
+    EXPECT_NEAR(below("bookText"), hashtagsAt, kPixel);
+    Tap("closeDetailsBtn");
+
+    ChooseLanguage("languagePortuguese");
+    OpenBook(kWaltz);
+    EXPECT_EQ(TextOf("hashTagsText"), "#BaileDeMáscaras  |  #Segredos");
+    EXPECT_NEAR(below("bookText"), textAt, kPixel);
+}
+
 TEST_F(HomeScreenTest, EveryTextFitsInEveryLanguage) {
     GoHome();
     for (const char* language : {"languageSpanish", "languagePortuguese", "languageEnglish"}) {

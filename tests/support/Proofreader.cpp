@@ -1,6 +1,7 @@
 #include "support/Proofreader.h"
 
 #include <algorithm>
+#include <map>
 #include <regex>
 #include <set>
 
@@ -257,6 +258,135 @@ private:
 
 Faults Proofread(const Bake::BookSource& book) {
     return Proofreader(book).Read();
+}
+
+namespace {
+
+/// How many words after a command word say what it does, before the text that a translation rewrites. The others
+/// have no text.
+constexpr struct {
+    std::string_view command, verb;
+    std::size_t words;
+} kTextAfter[] = {
+    {"@choice", "creates", 3}, {"@clothes", "creates", 5}, {"@hair", "creates", 5}, {"@skincolor", "creates", 5},
+    {"@headphonebox", "", 1},  {"@comicbox", "", 1},       {"@tips", "", 1},        {"@prologue", "", 0},
+    {"@prologuechoice", "", 0}};
+
+/// A translation may rename a character whose figure no other name shares across the two books: by a translated name,
+/// the original's.
+std::map<std::string, std::string> OriginalNames(const Bake::BookSource& translation,
+                                                 const Bake::BookSource& original) {
+    std::map<std::string, std::string> names;
+    for (const auto& [name, figure] : translation.cast) {
+        if (original.cast.contains(name)) continue;
+        std::vector<std::string> candidates;
+        for (const auto& [originalName, originalFigure] : original.cast) {
+            if (originalFigure == figure && !translation.cast.contains(originalName))
+                candidates.push_back(originalName);
+        }
+        if (candidates.size() == 1) names.emplace(name, candidates.front());
+    }
+    return names;
+}
+
+/// What a command does, without its text and with the cast under their original names.
+std::string CommandOf(const Plot& plot, const std::map<std::string, std::string>& names) {
+    const auto original = [&](const std::string& word) {
+        const std::string name = word.starts_with('@') ? word.substr(1) : word;
+        const auto found = names.find(name);
+        return found == names.end() ? word : (word.starts_with('@') ? "@" : "") + found->second;
+    };
+    std::vector<std::string> words = plot.Words();
+    for (const auto& text : kTextAfter) {
+        if (plot.IsActor(text.command) && (text.verb.empty() || plot.Verb() == text.verb)) {
+            words.resize(std::min(words.size(), text.words));
+        }
+    }
+    std::string command = original(plot.Speaker());
+    for (const std::string& word : words) command += " " + original(word);
+    return command;
+}
+
+struct Command {
+    int line = 0;
+    std::string does;
+};
+
+std::vector<Command> CommandsOf(const std::string& script, const std::map<std::string, std::string>& names) {
+    std::vector<Command> commands;
+    for (const Plot& plot : PlotsOf(script)) {
+        if (plot.IsCommand()) commands.push_back({plot.id, CommandOf(plot, names)});
+    }
+    return commands;
+}
+
+/// For each pair of places in the two, how many commands the rest of the one shares with the rest of the other.
+std::vector<std::vector<int>> SharedAfter(const std::vector<Command>& translated,
+                                          const std::vector<Command>& original) {
+    std::vector<std::vector<int>> shared(translated.size() + 1, std::vector<int>(original.size() + 1));
+    for (std::size_t row = translated.size(); row-- > 0;) {
+        for (std::size_t column = original.size(); column-- > 0;) {
+            shared[row][column] = translated[row].does == original[column].does
+                                      ? shared[row + 1][column + 1] + 1
+                                      : std::max(shared[row + 1][column], shared[row][column + 1]);
+        }
+    }
+    return shared;
+}
+
+/// Names each command of one chapter that the translation lacks or adds, keeping the most that the two share.
+Faults CompareCommands(const std::vector<Command>& translated, const std::vector<Command>& original,
+                       const std::string& where) {
+    const std::size_t rows = translated.size(), columns = original.size();
+    const std::vector<std::vector<int>> shared = SharedAfter(translated, original);
+    Faults faults;
+    const auto fault = [&](int line, std::string_view what, const std::string& does) {
+        faults.push_back(fmt::format("{}, line {}: {} \"{}\"", where, line, what, does));
+    };
+    std::size_t row = 0, column = 0;
+    while (row < rows || column < columns) {
+        if (row < rows && column < columns && translated[row].does == original[column].does) {
+            ++row, ++column;
+        } else if (column < columns && (row == rows || shared[row][column + 1] >= shared[row + 1][column])) {
+            // Named at the line before which it belongs.
+            fault(row < rows ? translated[row].line : (rows > 0 ? translated.back().line + 1 : 0),
+                  fmt::format("lacks the original's line {},", original[column].line), original[column].does);
+            ++column;
+        } else {
+            fault(translated[row].line, "adds", translated[row].does);
+            ++row;
+        }
+    }
+    return faults;
+}
+
+}  // namespace
+
+Faults ProofreadTranslatedBooks(const std::vector<Bake::BookSource>& books) {
+    Faults faults;
+    for (const Bake::BookSource& book : books) {
+        if (book.original.empty()) continue;
+        const std::string folder = book.folder.filename().string();
+        const auto original = std::ranges::find_if(
+            books, [&](const Bake::BookSource& other) { return other.folder.filename() == book.original; });
+        if (original == books.end()) {
+            faults.push_back(fmt::format("{}: no original \"{}\"", folder, book.original));
+            continue;
+        }
+        if (book.chapters.size() != original->chapters.size()) {
+            faults.push_back(fmt::format("{}: chapter count {}, and {} in \"{}\"", folder, book.chapters.size(),
+                                         original->chapters.size(), book.original));
+        }
+        const std::map<std::string, std::string> names = OriginalNames(book, *original);
+        const std::map<std::string, std::string> same;
+        for (std::size_t chapter = 0; chapter < std::min(book.chapters.size(), original->chapters.size()); ++chapter) {
+            const Faults found = CompareCommands(CommandsOf(book.chapters[chapter].script, names),
+                                                 CommandsOf(original->chapters[chapter].script, same),
+                                                 fmt::format("{}, chapter {}", folder, chapter + 1));
+            faults.insert(faults.end(), found.begin(), found.end());
+        }
+    }
+    return faults;
 }
 
 Faults ProofreadTranslations(std::string_view csv) {

@@ -27,7 +27,8 @@ BookSource BookSource::Read(const std::filesystem::path& folder) {
                         .category = json.at("category"),
                         .status = json.value("status", ""),
                         .hashtags = json.at("hashtags"),
-                        .cast = json.at("cast")};
+                        .cast = json.at("cast"),
+                        .original = json.value("original", "")};
         if (!book.IsBuiltIn() && !IsObjectId(book.id)) throw BakeError(file, "the id is not 24 hexadecimal digits");
 
         for (const auto& chapter : json.at("chapters")) {

@@ -29,6 +29,8 @@ struct BookSource {
     std::vector<std::string> hashtags;
     /// The figure of each name in the scripts.
     std::map<std::string, std::string> cast;
+    /// The folder name of the book that this one translates, whose commands it runs; empty for an original.
+    std::string original;
     std::vector<Chapter> chapters;
 };
 
