@@ -21,7 +21,7 @@ constexpr auto kSchema = R"(
         platform TEXT, provider_id TEXT, user_id TEXT, PRIMARY KEY (platform, provider_id, user_id));
     CREATE TABLE IF NOT EXISTS balances (
         user_id TEXT, currency TEXT, amount INTEGER NOT NULL CHECK (amount >= 0), PRIMARY KEY (user_id, currency));
-    CREATE TABLE IF NOT EXISTS replies (digest TEXT PRIMARY KEY, sealed TEXT NOT NULL);
+    CREATE TABLE IF NOT EXISTS replies (digest TEXT PRIMARY KEY, sealed TEXT NOT NULL, request TEXT);
 )";
 
 struct Currency {
@@ -64,7 +64,14 @@ std::string AmountJson(std::int64_t amount) {
 
 }  // namespace
 
-Accounts::Accounts(const std::filesystem::path& databaseFile) : m_database(databaseFile, kSchema) {}
+Accounts::Accounts(const std::filesystem::path& databaseFile) : m_database(databaseFile, kSchema) {
+    // Replies that earlier versions kept have no request beside them, and are repeated as they were.
+    m_database.Transact([&] {
+        if (!m_database.Run("SELECT 1 FROM pragma_table_info('replies') WHERE name = 'request'")) {
+            m_database.Run("ALTER TABLE replies ADD COLUMN request TEXT");
+        }
+    });
+}
 
 Reply Accounts::Handle(const Request& request) {
     Reply reply;
@@ -135,11 +142,18 @@ std::string Accounts::Once(const Request& request, const std::function<std::stri
     // A login's reply holds a token, so replies are kept sealed under the key, of which only a digest is stored.
     const std::string key =
         fmt::format("{} {} {}", fmt::join(request.path, "/"), request.action, request.idempotencyKey);
-    if (const auto row = m_database.Run("SELECT sealed FROM replies WHERE digest = ?", {Digest(key)})) {
+    // A login's reply names whoever its request proved, so a repeat must be the same request to get it. The key salts
+    // the digest of a body that may hold a provider's token.
+    const std::string asked =
+        request.action == "login"
+            ? Digest(fmt::format("{}\n{} {}\n{}", key, request.method, request.target, request.body))
+            : "";
+    if (const auto row = m_database.Run("SELECT sealed, request FROM replies WHERE digest = ?", {Digest(key)})) {
+        if (!(*row)[1].empty() && (*row)[1] != asked) throw Refusal{kUnprocessable, kReusedKeyError};
         return Unseal(row->front(), key);
     }
     std::string reply = change();
-    m_database.Run("INSERT INTO replies VALUES (?, ?)", {Digest(key), Seal(reply, key)});
+    m_database.Run("INSERT INTO replies VALUES (?, ?, NULLIF(?, ''))", {Digest(key), Seal(reply, key), asked});
     return reply;
 }
 

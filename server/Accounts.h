@@ -28,7 +28,8 @@ private:
     std::string Route(const Request& request);
     std::string Login(const Request& request, const std::string& userId);
     std::string ChangeBalance(const Request& request, const std::string& userId, const std::string& currency);
-    /// Does `change` the first time that the request's idempotency key is seen, and later repeats its reply.
+    /// Does `change` the first time that the request's idempotency key is seen, and later repeats its reply. A login's
+    /// key repeats it only to the same request.
     std::string Once(const Request& request, const std::function<std::string()>& change);
 
     std::string FindOrCreateUser(const Identity& identity);

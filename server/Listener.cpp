@@ -1,85 +1,65 @@
 #include "server/Listener.h"
 
-#include <sstream>
+#include <cerrno>
+#include <cstring>
+#include <stdexcept>
 
+#include <arpa/inet.h>
+#include <fcntl.h>
 #include <fmt/core.h>
-#include <httplib.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include "server/Connection.h"
 
 namespace Tandrel::Server {
 
 namespace {
 
 constexpr auto kLoopback = "127.0.0.1";
-constexpr std::string_view kBearer = "Bearer ";
-constexpr std::size_t kLargestBody = 64 * 1024;
 constexpr std::size_t kWorkers = 16;
-constexpr std::size_t kRequestsPerConnection = 1000;
-// An idle connection holds a worker, and stopping waits for the workers.
-constexpr int kIdleSeconds = 2;
-
-Request Read(const httplib::Request& http) {
-    Request request{.method = http.method,
-                    .target = http.target,
-                    .action = http.get_param_value("action"),
-                    .idempotencyKey = http.get_header_value("Idempotency-Key"),
-                    .body = http.body};
-    std::istringstream path(http.path);
-    path.ignore();
-    for (std::string piece; std::getline(path, piece, '/');) request.path.push_back(piece);
-    for (const auto& [name, value] : http.params) {
-        if (name == "populates[]") request.populates.push_back(value);
-    }
-    const std::string authorization = http.get_header_value("Authorization");
-    if (authorization.starts_with(kBearer)) request.bearerToken = authorization.substr(kBearer.size());
-    return request;
-}
-
-void Write(const Reply& reply, httplib::Response& http) {
-    http.status = reply.status;
-    for (const auto& [name, value] : reply.headers) http.set_header(name, value);
-    if (!reply.cutAfter) {
-        if (!reply.body.empty()) http.set_content(reply.body, reply.contentType);
-        return;
-    }
-    const auto sendPart = [part = reply.body.substr(0, *reply.cutAfter)](size_t, size_t, httplib::DataSink& sink) {
-        sink.write(part.data(), part.size());
-        return false;
-    };
-    http.set_content_provider(std::max(reply.body.size(), *reply.cutAfter + 1), reply.contentType, sendPart);
-}
+constexpr int kRequestsPerConnection = 1000;
 
 }  // namespace
 
-class Listener::Http : public httplib::Server {
-public:
-    Http() {
-        new_task_queue = [] { return new httplib::ThreadPool(kWorkers); };
-        set_tcp_nodelay(true);
-        set_payload_max_length(kLargestBody);
-        set_keep_alive_max_count(kRequestsPerConnection);
-        set_keep_alive_timeout(kIdleSeconds);
-        // The library's default would let a second server share the port, and half of the requests with it.
-        set_socket_options([](socket_t socket) {
-            const int on = 1;
-            setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
-        });
+Listener::Listener(int port) {
+    if (pipe2(m_stopSignal, O_CLOEXEC) != 0) throw std::runtime_error("cannot make the stop signal");
+    m_socket = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    // A port that a stopped server has just left can be taken again at once, though never shared with a running one.
+    const int on = 1;
+    setsockopt(m_socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port)), .sin_addr = {}};
+    inet_pton(AF_INET, kLoopback, &address.sin_addr);
+    socklen_t size = sizeof address;
+    if (m_socket < 0 || bind(m_socket, reinterpret_cast<sockaddr*>(&address), size) != 0 ||
+        listen(m_socket, SOMAXCONN) != 0 || getsockname(m_socket, reinterpret_cast<sockaddr*>(&address), &size) != 0) {
+        const std::string error = std::strerror(errno);
+        if (m_socket >= 0) close(m_socket);
+        close(m_stopSignal[0]);
+        close(m_stopSignal[1]);
+        throw std::runtime_error(fmt::format("cannot listen on {}:{}: {}", kLoopback, port, error));
     }
-
-    int Bind(int port) {
-        const int bound = port == 0 ? bind_to_any_port(kLoopback) : (bind_to_port(kLoopback, port) ? port : -1);
-        if (bound < 0) throw std::runtime_error(fmt::format("cannot listen on {}:{}", kLoopback, port));
-        // The library queues five connections, and a client whose connection is turned away waits a second.
-        ::listen(svr_sock_, SOMAXCONN);
-        return bound;
-    }
-};
-
-Listener::Listener(int port) : m_http(std::make_unique<Http>()), m_port(m_http->Bind(port)) {}
+    m_port = ntohs(address.sin_port);
+}
 
 Listener::~Listener() {
-    if (!m_thread.joinable()) return;
-    m_http->stop();
-    m_thread.join();
+    {
+        const std::scoped_lock lock(m_mutex);
+        m_isStopping = true;
+    }
+    m_arrived.notify_all();
+    const char stop = 0;
+    while (write(m_stopSignal[1], &stop, 1) < 0 && errno == EINTR) {
+    }
+    if (m_acceptor.joinable()) m_acceptor.join();
+    for (std::thread& worker : m_workers) worker.join();
+    for (const int waiting : m_waiting) close(waiting);
+    close(m_socket);
+    close(m_stopSignal[0]);
+    close(m_stopSignal[1]);
 }
 
 std::string Listener::Url() const {
@@ -87,21 +67,55 @@ std::string Listener::Url() const {
 }
 
 void Listener::Start(std::function<Reply(const Request&)> answer) {
-    // The library matches a route's pattern by recursion, so a long path is turned away before it gets there.
-    m_http->set_pre_routing_handler([](const httplib::Request& request, httplib::Response& response) {
-        constexpr std::size_t kLongestPath = 1024;
-        if (request.path.size() <= kLongestPath) return Http::HandlerResponse::Unhandled;
-        response.status = kNotFound;
-        return Http::HandlerResponse::Handled;
-    });
-    const Http::Handler handler = [answer](const httplib::Request& request, httplib::Response& response) {
-        Write(answer(Read(request)), response);
-    };
-    m_http->Get(".*", handler).Post(".*", handler).Put(".*", handler).Delete(".*", handler);
+    m_answer = std::move(answer);
+    for (std::size_t i = 0; i < kWorkers; ++i) m_workers.emplace_back([this] { Work(); });
+    m_acceptor = std::thread([this] { Accept(); });
+}
 
-    m_thread = std::thread([this] { m_http->listen_after_bind(); });
-    // A stop that comes before the server runs would be lost.
-    while (!m_http->is_running()) std::this_thread::yield();
+void Listener::Accept() {
+    for (;;) {
+        pollfd waits[] = {{.fd = m_socket, .events = POLLIN, .revents = 0},
+                          {.fd = m_stopSignal[0], .events = POLLIN, .revents = 0}};
+        if (poll(waits, std::size(waits), -1) < 0 && errno != EINTR) return;
+        if (waits[1].revents != 0) return;
+        const int client = accept4(m_socket, nullptr, nullptr, SOCK_CLOEXEC);
+        if (client < 0) continue;
+        const int on = 1;
+        setsockopt(client, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+        {
+            const std::scoped_lock lock(m_mutex);
+            m_waiting.push_back(client);
+        }
+        m_arrived.notify_one();
+    }
+}
+
+void Listener::Work() {
+    for (;;) {
+        std::unique_lock lock(m_mutex);
+        m_arrived.wait(lock, [&] { return m_isStopping || !m_waiting.empty(); });
+        if (m_isStopping) return;
+        const int client = m_waiting.front();
+        m_waiting.pop_front();
+        lock.unlock();
+        Converse(client);
+    }
+}
+
+void Listener::Converse(int socket) {
+    Connection connection(socket, m_stopSignal[0], m_bytesRead);
+    for (int served = 1; served <= kRequestsPerConnection; ++served) {
+        const auto received = connection.Next();
+        if (!received) return;
+        Reply reply;
+        try {
+            reply = m_answer(received->request);
+        } catch (const std::exception& error) {
+            fmt::print(stderr, "{} {} failed: {}\n", received->request.method, received->request.target, error.what());
+            reply = {.status = kServerError};
+        }
+        if (!connection.Send(reply, received->keepAlive && served < kRequestsPerConnection)) return;
+    }
 }
 
 }  // namespace Tandrel::Server

@@ -1,9 +1,14 @@
 #pragma once
 
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
 #include <functional>
-#include <memory>
+#include <mutex>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "server/Message.h"
 
@@ -15,16 +20,32 @@ public:
     /// Port 0 takes any free one.
     explicit Listener(int port);
     ~Listener();
+    Listener(const Listener&) = delete;
+    Listener& operator=(const Listener&) = delete;
 
     std::string Url() const;
     void Start(std::function<Reply(const Request&)> answer);
+    /// Every byte read from clients so far.
+    std::uint64_t BytesRead() const { return m_bytesRead; }
 
 private:
-    class Http;
+    void Accept();
+    void Work();
+    void Converse(int socket);
 
-    std::unique_ptr<Http> m_http;
-    int m_port;
-    std::thread m_thread;
+    int m_socket = -1;
+    int m_port = 0;
+    /// Becomes readable when the server stops, which ends every wait.
+    int m_stopSignal[2] = {-1, -1};
+    std::function<Reply(const Request&)> m_answer;
+    std::atomic<std::uint64_t> m_bytesRead = 0;
+
+    std::mutex m_mutex;
+    std::condition_variable m_arrived;
+    std::deque<int> m_waiting;
+    bool m_isStopping = false;
+    std::thread m_acceptor;
+    std::vector<std::thread> m_workers;
 };
 
 }  // namespace Tandrel::Server

@@ -46,7 +46,7 @@ Reply LocalServer::Answer(const Request& request) {
     try {
         if (!request.path.empty() && request.path[0] == "users") return m_accounts->Handle(request);
         if (request.method == "GET") return m_content->Get(request);
-        return {.status = kNotFound};
+        throw Refusal{kNotFound};
     } catch (const Refusal& refusal) {
         return RefusalReply(refusal);
     } catch (const std::exception& error) {

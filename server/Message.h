@@ -28,7 +28,9 @@ inline constexpr int kUnauthorized = 401;
 inline constexpr int kNotFound = 404;
 inline constexpr int kConflict = 409;
 inline constexpr int kPayloadTooLarge = 413;
+inline constexpr int kUnsupportedMediaType = 415;
 inline constexpr int kUnprocessable = 422;
+inline constexpr int kHeadTooLarge = 431;
 inline constexpr int kServerError = 500;
 
 struct Reply {
@@ -44,9 +46,15 @@ struct Reply {
 /// believes a refusal only with it.
 inline constexpr auto kRefusalHeader = "Velvetine-Refusal";
 
-/// Thrown to turn a request down. The reply has this status, no body and the refusal's mark.
+/// The error of a login whose idempotency key came before with another request.
+inline constexpr std::string_view kReusedKeyError = "idempotency-key-reused";
+
+/// Thrown to turn a request down. The reply has this status and the refusal's mark, and a body only when the refusal
+/// names an error.
 struct Refusal {
     int status;
+    /// Set where a client must tell this refusal from others with its status.
+    std::string_view error = {};
 
     /// "player" for 401, "balance" for 409 and "request" for anything else.
     std::string_view Refused() const {
@@ -56,9 +64,11 @@ struct Refusal {
     }
 };
 
-/// What the server answers to a refusal.
+/// What the server answers to a refusal: `{"error": "<error>"}` when it names one.
 inline Reply RefusalReply(const Refusal& refusal) {
-    return {.status = refusal.status, .headers = {{kRefusalHeader, std::string(refusal.Refused())}}};
+    Reply reply{.status = refusal.status, .headers = {{kRefusalHeader, std::string(refusal.Refused())}}};
+    if (!refusal.error.empty()) reply.body = std::string(R"({"error": ")").append(refusal.error).append(R"("})");
+    return reply;
 }
 
 }  // namespace Tandrel::Server

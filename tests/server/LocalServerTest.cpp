@@ -3,6 +3,7 @@
 
 #include "bake/Files.h"
 #include "engine/io/HttpClient.h"
+#include "server/Database.h"
 #include "server/LocalServer.h"
 #include "server/Secrets.h"
 #include "support/FixtureBook.h"
@@ -105,6 +106,48 @@ TEST_F(LocalServerTest, AKeyIsAppliedOnceEvenAcrossARestartAndNoTokenIsStored) {
     for (const auto& file : Bake::ListFiles(m_folder.Path())) {
         EXPECT_EQ(Bake::ReadFile(m_folder.Path() / file).find(player.token), std::string::npos) << file;
     }
+}
+
+TEST_F(LocalServerTest, ALoginKeyRepeatsItsReplyOnlyToTheSameRequest) {
+    const Player guest = Guest("login-key");
+    const std::pair<std::string, std::string> others[] = {
+        {"users?action=login", Provider("mine", "mine")},
+        {"users?action=login&platform=fb", R"({"platform": "guest"})"},
+        {"users?action=login", R"({"platform": "guest", "pId": null})"},
+    };
+    for (const auto& [target, body] : others) {
+        const auto transfer = Start("PUT", target, body, "", "login-key");
+        Finish();
+        EXPECT_EQ(transfer->status, kUnprocessable) << body;
+        EXPECT_EQ(transfer->headers.at("velvetine-refusal"), "request");
+        EXPECT_EQ(json::parse(transfer->body), json({{"error", kReusedKeyError}}));
+    }
+
+    EXPECT_EQ(Guest("login-key").token, guest.token);
+    const json provider = Call("PUT", "users?action=login", Provider("mine", "mine"));
+    EXPECT_NE("users/" + provider["_id"].get<std::string>(), guest.path);
+    EXPECT_EQ(Call("GET", guest.path, "", guest.token)["platform"], "guest");
+}
+
+TEST_F(LocalServerTest, AKeyKeptByAnEarlierVersionAnswersAsBefore) {
+    m_server.reset();
+    for (const auto& file : Bake::ListFiles(m_folder.Path())) std::filesystem::remove(m_folder.Path() / file);
+    const std::string key = "users login old-key";
+    const std::string reply = R"({"_id": "0001", "platform": "guest", "accessToken": "kept"})";
+    {
+        Database earlier(m_folder.Path() / "accounts.sqlite",
+                         "CREATE TABLE replies (digest TEXT PRIMARY KEY, sealed TEXT NOT NULL)");
+        earlier.Run("INSERT INTO replies VALUES (?, ?)", {Digest(key), Seal(reply, key)});
+    }
+    Restart();
+
+    EXPECT_EQ(Call("PUT", "users?action=login", Provider("mine", "mine"), "", "old-key"), json::parse(reply));
+    EXPECT_EQ(Guest("old-key").token, "kept");
+    const Player guest = Guest("new-key");
+    EXPECT_EQ(Guest("new-key").token, guest.token);
+    const auto reused = Start("PUT", "users?action=login", Provider("mine", "mine"), "", "new-key");
+    Finish();
+    EXPECT_EQ(reused->status, kUnprocessable);
 }
 
 TEST_F(LocalServerTest, AUserIsReachedOnlyWithTheirOwnTokenOrLinkedIdentity) {

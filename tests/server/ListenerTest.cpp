@@ -1,0 +1,196 @@
+#include <cerrno>
+#include <mutex>
+
+#include <arpa/inet.h>
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include "server/Connection.h"
+#include "server/Listener.h"
+
+namespace Tandrel::Server {
+namespace {
+
+using testing::HasSubstr;
+using testing::StartsWith;
+
+// Only a server that hangs waits this long; no result depends on it.
+constexpr int kPatienceMs = 10'000;
+constexpr std::size_t kHugeBody = 50 * 1024 * 1024;
+constexpr std::string_view kRequestStart = "POST /users/1/gems?action=spend HTTP/1.1\r\nHost: 127.0.0.1\r\n";
+/// Sent after a request that is to be refused: a server that reads on would act on it.
+constexpr std::string_view kSmuggled = "GET /smuggled HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+
+/// A client that writes any bytes at all, as no HTTP library would, and hears what the server does with them.
+class RawClient {
+public:
+    explicit RawClient(const std::string& url) : m_socket(socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0)) {
+        sockaddr_in address{.sin_family = AF_INET,
+                            .sin_port = htons(static_cast<std::uint16_t>(std::stoi(url.substr(url.rfind(':') + 1)))),
+                            .sin_addr = {}};
+        inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
+        connect(m_socket, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    }
+    ~RawClient() { close(m_socket); }
+
+    /// Sends as much as the server takes, and gives false once it has closed the connection.
+    bool Send(std::string_view bytes) {
+        while (!bytes.empty() && !m_isClosed) {
+            pollfd wait{.fd = m_socket, .events = POLLOUT | POLLIN, .revents = 0};
+            if (poll(&wait, 1, kPatienceMs) <= 0) return false;
+            if ((wait.revents & POLLIN) != 0) ReadSome();
+            if ((wait.revents & POLLOUT) == 0) continue;
+            const ssize_t sent = send(m_socket, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+            if (sent < 0 && errno != EAGAIN) m_isClosed = true;
+            if (sent <= 0) continue;
+            m_sent += sent;
+            bytes.remove_prefix(sent);
+        }
+        return !m_isClosed;
+    }
+
+    /// What the server sent until it closed the connection.
+    const std::string& Reply() {
+        pollfd wait{.fd = m_socket, .events = POLLIN, .revents = 0};
+        while (!m_hasEnded && poll(&wait, 1, kPatienceMs) > 0) ReadSome();
+        return m_reply;
+    }
+    bool IsClosed() const { return m_isClosed; }
+    std::size_t Sent() const { return m_sent; }
+
+private:
+    void ReadSome() {
+        char piece[4096];
+        const ssize_t read = recv(m_socket, piece, sizeof piece, 0);
+        if (read > 0) m_reply.append(piece, read);
+        m_hasEnded = read == 0 || (read < 0 && errno != EAGAIN);
+        m_isClosed = m_isClosed || m_hasEnded;
+    }
+
+    int m_socket;
+    std::string m_reply;
+    std::size_t m_sent = 0;
+    bool m_isClosed = false;
+    /// Nothing more can be read.
+    bool m_hasEnded = false;
+};
+
+class ListenerTest : public testing::Test {
+protected:
+    ListenerTest() {
+        m_listener.Start([this](const Request& request) {
+            const std::scoped_lock lock(m_mutex);
+            m_heard.push_back(request);
+            return Server::Reply{.body = R"({"amount": 1})"};
+        });
+    }
+
+    std::vector<Request> Heard() {
+        const std::scoped_lock lock(m_mutex);
+        return m_heard;
+    }
+
+    Listener m_listener{0};
+    std::mutex m_mutex;
+    std::vector<Request> m_heard;
+};
+
+TEST_F(ListenerTest, AWellFramedRequestIsReadWholeAndTheConnectionGoesOn) {
+    RawClient client(m_listener.Url());
+    client.Send(std::string(kRequestStart) +
+                "Transfer-Encoding: chunked\r\nExpect: 100-continue\r\n\r\n"
+                "6;note=x\r\n{\"amou\r\n6\r\nnt\": 5\r\n1\r\n}\r\n0\r\nX-Trailer: 1\r\n\r\n" +
+                std::string(kRequestStart) + "Content-Length: 2\r\nConnection: close\r\n\r\n{}");
+
+    EXPECT_THAT(client.Reply(), StartsWith("HTTP/1.1 100 Continue\r\n\r\nHTTP/1.1 200 OK\r\n"));
+    const std::vector<Request> heard = Heard();
+    ASSERT_EQ(heard.size(), 2);
+    EXPECT_EQ(heard[0].body, R"({"amount": 5})");
+    EXPECT_EQ(heard[0].path, (std::vector<std::string>{"users", "1", "gems"}));
+    EXPECT_EQ(heard[0].action, "spend");
+    EXPECT_EQ(heard[1].body, "{}");
+}
+
+TEST_F(ListenerTest, FramingThatCouldBeReadTwoWaysIsRefusedAndEndsTheConnection) {
+    struct Case {
+        const char* what;
+        std::string fields;
+        int status = kBadRequest;
+    };
+    const Case cases[] = {
+        {"two lengths", "Content-Length: 2\r\nContent-Length: 3"},
+        {"a length twice", "Content-Length: 2\r\nContent-Length: 2"},
+        {"a list of lengths", "Content-Length: 2, 2"},
+        {"a signed length", "Content-Length: +2"},
+        {"a hexadecimal length", "Content-Length: 0x2"},
+        {"an empty length", "Content-Length:"},
+        {"chunked beside a length", "Transfer-Encoding: chunked\r\nContent-Length: 2"},
+        {"chunked twice", "Transfer-Encoding: chunked\r\nTransfer-Encoding: chunked"},
+        {"a coding before chunked", "Transfer-Encoding: gzip, chunked"},
+        {"another coding", "Transfer-Encoding: identity"},
+        {"a space before a colon", "Content-Length : 2"},
+        {"a folded line", "Content-Length: 2\r\nX-Note: a\r\n b"},
+        {"a NUL", std::string("Content-Length: 2\r\nX-Note: a\0b", 30)},
+        {"a CR", "Content-Length: 2\r\nX-Note: a\rb"},
+        {"an LF", "Content-Length: 2\r\nX-Note: a\nb"},
+        {"a NUL in a name", std::string("Content-Length: 2\r\nX-\0Note: a", 29)},
+        {"a line without a colon", "Content-Length: 2\r\nX-Note"},
+        {"a chunk size that is not hexadecimal", "Transfer-Encoding: chunked\r\n\r\n2x"},
+        {"a chunk longer than its size", "Transfer-Encoding: chunked\r\n\r\n1\r\n{}"},
+        {"a body to inflate", "Content-Encoding: gzip\r\nContent-Length: 2", kUnsupportedMediaType},
+    };
+    for (const Case& refused : cases) {
+        RawClient client(m_listener.Url());
+        client.Send(std::string(kRequestStart) + refused.fields + "\r\n\r\n{}\r\n0\r\n\r\n" + std::string(kSmuggled));
+
+        const std::string& reply = client.Reply();
+        EXPECT_THAT(reply, StartsWith(fmt::format("HTTP/1.1 {} ", refused.status))) << refused.what;
+        EXPECT_THAT(reply, HasSubstr("Velvetine-Refusal: request\r\n")) << refused.what;
+        EXPECT_TRUE(client.IsClosed()) << refused.what;
+    }
+    EXPECT_THAT(Heard(), testing::IsEmpty());
+}
+
+TEST_F(ListenerTest, ABodyPastTheLimitIsRefusedOnceItPassesItHoweverItIsFramed) {
+    constexpr std::size_t kPiece = 16 * 1024;
+    struct Case {
+        const char* what;
+        std::string fields;
+        /// What follows the head, over and over.
+        std::string piece;
+        std::string start = {};
+    };
+    const std::string bytes(kPiece, 'x');
+    std::string byteChunks;
+    while (byteChunks.size() < kPiece) byteChunks += "1\r\nx\r\n";
+    const Case cases[] = {
+        {"a length", fmt::format("Content-Length: {}", kHugeBody), bytes},
+        {"one chunk", "Transfer-Encoding: chunked", bytes, fmt::format("{:x}\r\n", kHugeBody)},
+        {"chunks of 16 KB", "Transfer-Encoding: chunked", fmt::format("{:x}\r\n{}\r\n", kPiece, bytes)},
+        {"chunks of a byte", "Transfer-Encoding: chunked", byteChunks},
+    };
+    constexpr int kBodiesEach = 10;
+    constexpr std::size_t kMostRead = Connection::kLargestHead + Connection::kLargestBody + Connection::kLargestFraming;
+    for (const Case& huge : cases) {
+        for (int body = 0; body < kBodiesEach; ++body) {
+            const std::uint64_t readBefore = m_listener.BytesRead();
+            RawClient client(m_listener.Url());
+            client.Send(std::string(kRequestStart) + huge.fields + "\r\n\r\n" + huge.start);
+            while (client.Sent() < kHugeBody && client.Send(huge.piece)) {
+            }
+
+            EXPECT_THAT(client.Reply(), StartsWith("HTTP/1.1 413 Content Too Large\r\n")) << huge.what;
+            EXPECT_TRUE(client.IsClosed()) << huge.what;
+            EXPECT_LT(client.Sent(), kHugeBody) << huge.what;
+            EXPECT_LE(m_listener.BytesRead() - readBefore, kMostRead) << huge.what;
+        }
+    }
+    EXPECT_THAT(Heard(), testing::IsEmpty());
+}
+
+}  // namespace
+}  // namespace Tandrel::Server
