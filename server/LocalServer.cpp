@@ -22,7 +22,7 @@ LocalServer::LocalServer(const ServerOptions& options)
       m_listener(std::make_unique<Listener>(options.port)),
       m_url(m_listener->Url()),
       m_content(std::make_unique<ServedContent>(ServedFolder(options), m_url)) {
-    m_listener->Start([this](const Request& request) { return Filtered(request); });
+    m_listener->Start([this](const Request& request) { return Handle(request); });
 }
 
 LocalServer::~LocalServer() {
@@ -35,7 +35,7 @@ void LocalServer::SetFilter(Filter filter) {
     m_filter = std::move(filter);
 }
 
-Reply LocalServer::Filtered(const Request& request) {
+Reply LocalServer::Handle(const Request& request) {
     std::unique_lock lock(m_filterMutex);
     const Filter filter = m_filter;
     lock.unlock();

@@ -38,9 +38,10 @@ public:
     ServedContent& Content() { return *m_content; }
     /// The filter runs on the server's threads. An empty one removes it.
     void SetFilter(Filter filter);
+    /// Answers a request as if it had come over HTTP, filter and all. Any thread may call it.
+    Reply Handle(const Request& request);
 
 private:
-    Reply Filtered(const Request& request);
     Reply Answer(const Request& request);
 
     std::unique_ptr<Accounts> m_accounts;

@@ -44,7 +44,7 @@ struct Interceptor::State {
             return std::none_of(held.begin(), held.end(), [&](auto& pattern) { return Matches(request, pattern); });
         });
         for (Rule& rule : rules) {
-            if (Matches(request, rule.pattern) && rule.turns.skip-- <= 0 && rule.turns.count-- > 0) return rule.act;
+            if (Matches(request, rule.pattern) && rule.turns.Take()) return rule.act;
         }
         return {};
     }

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "drive/Turns.h"
 #include "server/LocalServer.h"
 
 namespace Tandrel {
@@ -19,15 +20,6 @@ enum class Fault {
     LoseReply,
     /// The server acts, and half of its reply's body arrives.
     CutShort,
-};
-
-/// Which of the requests that match to intercept, counted from the moment that the rule is made.
-struct Turns {
-    static constexpr int kAlways = 1'000'000;
-
-    int skip = 0;
-    /// The game tries a call three times, so it takes three to fail one.
-    int count = kAlways;
 };
 
 /// Watches a server's requests and spoils chosen ones, for as long as it lives.

@@ -38,8 +38,18 @@ std::size_t ServerTest::TimesLogged(const std::string& text) const {
     return std::count_if(m_log.begin(), m_log.end(), [&](const std::string& line) { return Contains(line, text); });
 }
 
+void ServerTest::UseGateway() {
+    if (!m_gateway) m_gateway.emplace(m_server);
+    Configure();
+}
+
+void ServerTest::Configure() {
+    Application::Configure(
+        {.dataFolder = m_dataFolder.Path(), .server = m_gateway ? m_gateway->Url() : m_server.Url()});
+}
+
 void ServerTest::Connect() {
-    Application::Configure({.dataFolder = m_dataFolder.Path(), .server = m_server.Url()});
+    Configure();
     AddPlatformTypes(Catalog::Current());
     AddCoreTypes(Catalog::Current());
     AssetDelivery::SetServer(m_server.Url());

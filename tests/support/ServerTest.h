@@ -1,7 +1,9 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
+#include "drive/Gateway.h"
 #include "engine/runtime/Task.h"
 #include "support/EngineTest.h"
 #include "support/Interceptor.h"
@@ -28,11 +30,16 @@ protected:
 
     std::size_t TimesLogged(const std::string& text) const;
 
+    /// Puts `m_gateway` between the game and the server, from now on and in every later run.
+    void UseGateway();
+
     TemporaryFolder m_serverFolder;
     Server::LocalServer m_server{{.dataFolder = m_serverFolder.Path()}};
     Interceptor m_requests{m_server};
+    std::optional<Drive::Gateway> m_gateway;
 
 private:
+    void Configure();
     void Connect();
 };
 

@@ -67,6 +67,7 @@ Driver::Driver(const Options& options) {
         m_server = std::make_unique<Server::LocalServer>(Server::ServerOptions{options.dataFolder + "/server"});
     }
     std::string server = m_server ? m_server->Url() : options.server;
+    if (options.gateway && m_server) server = (m_gateway = std::make_unique<Drive::Gateway>(*m_server))->Url();
     if (options.link) server = m_link.emplace(server, *options.link).Url();
     m_game = std::make_unique<Launch::Game>(
         Engine::Options{.application = {.dataFolder = options.dataFolder, .server = server, .isDebug = options.isDebug},

@@ -10,6 +10,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "drive/Gateway.h"
 #include "drive/SlowLink.h"
 #include "drive/StillFrames.h"
 #include "engine/graphics/Bitmap.h"
@@ -60,6 +61,8 @@ public:
         std::string server;
         /// Puts a slow link between the game and the server.
         std::optional<LinkOptions> link;
+        /// Puts a `Gateway` between the game, or its slow link, and the local server.
+        bool gateway = false;
         std::uint32_t seed = 1;
         Vec2 size{1080, 1920};
         bool isDebug = false;
@@ -102,6 +105,8 @@ public:
     Launch::Game& Game() { return *m_game; }
     /// Null when the game talks to a server elsewhere.
     Server::LocalServer* LocalServer() const { return m_server.get(); }
+    /// Null unless the options asked for one.
+    Drive::Gateway* Gateway() const { return m_gateway.get(); }
 
 private:
     Window& UnseenWindow();
@@ -109,6 +114,7 @@ private:
     std::vector<LogLine> m_log;
     std::vector<nlohmann::json> m_events;
     std::unique_ptr<Server::LocalServer> m_server;
+    std::unique_ptr<Drive::Gateway> m_gateway;
     std::optional<SlowLink> m_link;
     std::unique_ptr<Window> m_window;
     std::unique_ptr<Launch::Game> m_game;
