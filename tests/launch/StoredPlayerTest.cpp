@@ -20,7 +20,8 @@ std::string PlayerId();
 /// The player whom the phone keeps, at launch, over loopback and over a slow link.
 class StoredPlayer : public HomeTest, public testing::WithParamInterface<bool> {
 protected:
-    StoredPlayer() : HomeTest({.link = GetParam() ? std::optional(Drive::LinkOptions{}) : std::nullopt}) {}
+    StoredPlayer()
+        : HomeTest({.link = GetParam() ? std::optional(Drive::LinkOptions{}) : std::nullopt, .gateway = true}) {}
 
     static std::tuple<int, int, int> Wallet() {
         const auto user = AccountHandler::Instance()->user;
@@ -50,15 +51,19 @@ TEST_P(StoredPlayer, OnlyOurServersRefusalReplacesThePlayerWithANewPhonesGuestWh
     Preferences::SetString(exchange, Api::ApiHandler::NewIdempotencyKey());
     Preferences::SetInt(App::Keys::kLoginFacebook, 1);
 
-    const Server::Reply kPages[] = {
-        {.status = 404, .body = "<html>Not here</html>", .contentType = "text/html"},
-        {.status = 401, .body = "<html>Sign in to the network</html>", .contentType = "text/html"},
-        {.status = 302, .headers = {{"Location", "http://127.0.0.1:9/portal"}}},
+    // What a portal, a proxy or another server on the way answers.
+    const std::function<void(Drive::Gateway&)> kOnTheWay[] = {
+        [](auto& gateway) {
+            gateway.Answer("GET /users/", {.status = 404, .body = "<html>Not here</html>", .contentType = "text/html"});
+        },
+        [](auto& gateway) {
+            gateway.Answer("GET /users/", {.status = 401, .body = "<html>Sign in</html>", .contentType = "text/html"});
+        },
+        [](auto& gateway) { gateway.Redirect("GET /users/", "http://127.0.0.1:9"); },
     };
-    for (const Server::Reply& page : kPages) {
-        SCOPED_TRACE(page.status);
+    for (const auto& answer : kOnTheWay) {
         PrepareRelaunch();
-        Requests().Answer("GET /users/", page);
+        answer(*Game().Gateway());
         GoHome();
         AwaitLogin();
         EXPECT_EQ(PlayerId(), "");

@@ -96,32 +96,41 @@ TEST_F(AccountHandlerTest, AnErrorPageIsNeitherABalanceNorAnIdentity) {
 }
 
 TEST_F(AccountHandlerTest, NothingButOurServersRefusalOfThatPlayerReplacesTheStoredOne) {
+    UseGateway();
     LoginAsGuest();
     const User stored = *Handler().user;
     const std::string other = R"({"_id": "6761ffffffffffffffffffff", "platform": "guest", "accessToken": "x"})";
     const std::string tokenless = R"({"_id": ")" + stored._id + R"(", "platform": "guest", "accessToken": ""})";
-    const Server::Reply kAnswers[] = {
-        {.status = 401},
-        {.status = 401, .body = "<html>Sign in to the network</html>", .contentType = "text/html"},
-        {.status = 401, .headers = {{Server::kRefusalHeader, "balance"}}},
-        {.status = 409, .headers = {{Server::kRefusalHeader, "balance"}}},
-        {.status = 404, .body = "<html>Not found</html>", .contentType = "text/html"},
-        {.status = 403},
-        {.status = 400},
-        {.status = 405},
-        {.status = 407},
-        {.status = 302, .headers = {{"Location", "http://127.0.0.1:9/users/" + stored._id}}},
-        {.body = "{}"},
-        {.body = "[]"},
-        {.body = other},
-        {.body = tokenless},
+    TemporaryFolder otherFolder;
+    Server::LocalServer otherServer({.dataFolder = otherFolder.Path()});
+    const auto onTheWay = [this](Server::Reply reply) {
+        return [this, reply] { m_gateway->Answer("GET /users/", reply); };
     };
-    for (const Server::Reply& answer : kAnswers) {
-        SCOPED_TRACE(fmt::format("{} {}", answer.status, answer.body));
+    const auto fromOurServer = [this](std::string body) {
+        return [this, body] { m_requests.Answer("GET /users/", {.body = body}); };
+    };
+    const std::pair<const char*, std::function<void()>> kAnswers[] = {
+        {"an unmarked 401", onTheWay({.status = 401})},
+        {"a portal's page", onTheWay({.status = 401, .body = "<html>Sign in</html>", .contentType = "text/html"})},
+        {"a proxy's 404 page", onTheWay({.status = 404, .body = "<html>Not found</html>", .contentType = "text/html"})},
+        {"a 403", onTheWay({.status = 403})},
+        {"a 400", onTheWay({.status = 400})},
+        {"a 405", onTheWay({.status = 405})},
+        {"a 407", onTheWay({.status = 407})},
+        {"a mark of another refusal", onTheWay({.status = 401, .headers = {{Server::kRefusalHeader, "balance"}}})},
+        {"a redirect to a server that would refuse", [&] { m_gateway->Redirect("GET /users/", otherServer.Url()); }},
+        {"{}", fromOurServer("{}")},
+        {"[]", fromOurServer("[]")},
+        {"another player", fromOurServer(other)},
+        {"a player without a token", fromOurServer(tokenless)},
+    };
+    for (const auto& [what, rule] : kAnswers) {
+        SCOPED_TRACE(what);
         Restart();
-        m_requests.Answer("GET /users/", answer);
+        rule();
         EXPECT_ANY_THROW(Await(Handler().ExpressLogin()));
         m_requests.Clear();
+        m_gateway->Clear();
         EXPECT_FALSE(Handler().user);
         EXPECT_EQ(std::pair(StoredIdentity::Id(), StoredIdentity::Token()), std::pair(stored._id, stored.accessToken));
     }
@@ -205,6 +214,7 @@ TEST_F(AccountHandlerTest, APlayerWhomTheServerRefusesOrWhoseTokenIsLostIsSetAsi
         EXPECT_EQ((*record)["why"], why);
         EXPECT_EQ((*record)["server"], m_server.Url());
         EXPECT_EQ((*record)["sealedToken"], Hex(sealedToken.value()));
+        EXPECT_FALSE(ProtectedStorage::Sealed(StoredIdentity::TokenName(old._id))) << "it was moved";
         EXPECT_EQ((*record)["paymentsInDoubt"].size(), 2u);
         EXPECT_EQ((*record)["paymentsInDoubt"][App::Keys::PaymentInDoubt("Exchange_1_" + old._id)],
                   "k-Exchange_1_" + old._id);

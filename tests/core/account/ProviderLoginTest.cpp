@@ -6,6 +6,7 @@
 #include "engine/io/Preferences.h"
 #include "engine/io/ProtectedStorage.h"
 #include "engine/runtime/Clock.h"
+#include "engine/runtime/Strings.h"
 #include "engine/runtime/World.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/Popup.h"
@@ -86,11 +87,18 @@ TEST_P(ProviderLoginTest, APlayerWhoseTokenTheServerRefusesIsFoundAgainThroughTh
     m_requests.Clear();
     EXPECT_EQ(StoredIdentity::Id(), linked._id);
 
+    // The provider named last is asked first.
     Restart();
-    const std::size_t loginsBefore = m_requests.Count("PUT /users/" + linked._id + "?action=login");
+    const std::string other = GetParam() == "fb" ? "google" : "fb";
+    Preferences::SetString(StoredIdentity::kPlatformsKey, other + "," + GetParam());
+    const std::string login = "PUT /users/" + linked._id + "?action=login";
+    const std::size_t loginsBefore = m_requests.Count(login);
     EXPECT_TRUE(Tapping("signInConfirm", [] { return Handler().ExpressLogin(); }));
+    ASSERT_EQ(m_requests.Count(login), loginsBefore + 1);
+    EXPECT_TRUE(Contains(m_requests.Requests(login).back().body, R"("platform":")" + GetParam() + '"'));
+    // So that each sign-in below shows one sheet.
+    Preferences::SetString(StoredIdentity::kPlatformsKey, GetParam());
     EXPECT_EQ(std::tie(Handler().user->_id, Handler().user->platform), std::tie(linked._id, GetParam()));
-    EXPECT_EQ(m_requests.Count("PUT /users/" + linked._id + "?action=login"), loginsBefore + 1);
     EXPECT_EQ(std::pair(StoredIdentity::Id(), StoredIdentity::Token()),
               std::pair(linked._id, Handler().user->accessToken));
     EXPECT_FALSE(isCut(linked._id)) << "the account that the provider brings back keeps its wallet";
