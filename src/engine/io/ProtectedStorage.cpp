@@ -60,8 +60,9 @@ std::optional<std::string> StoredKey() {
 std::string NewKey() {
     std::string key(crypto_secretbox_KEYBYTES, '\0');
     crypto_secretbox_keygen(Bytes(key));
-    // Linked into place, so that a key file which another write has made meanwhile is kept, never replaced.
-    const std::filesystem::path partial = Folder() / ("key." + Crypto::RandomHex(kPartialNameBytes) + ".new");
+    // Linked into place, so that a key file which another write has made meanwhile is kept, never replaced. What a run
+    // that ends meanwhile leaves is unfinished, and is removed at the next start.
+    const std::filesystem::path partial = Folder() / ("key." + Crypto::RandomHex(kPartialNameBytes) + ".partial");
     Files::WriteWhole(partial, key);
     std::error_code error;
     std::filesystem::create_hard_link(partial, KeyFile(), error);
