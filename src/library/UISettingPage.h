@@ -21,9 +21,9 @@ class UISettingPage : public Component {
 public:
     static constexpr std::string_view staticMusicState = App::Keys::kEnableMusic;
     static constexpr std::string_view staticSoundState = App::Keys::kEnableSound;
-    static constexpr std::string_view staticFbLoginState = "LoginFacebook";
-    static constexpr std::string_view staticAppleLoginState = "LoginApple";
-    static constexpr std::string_view staticGgLoginState = "LoginGoogle";
+    static constexpr std::string_view staticFbLoginState = App::Keys::kLoginFacebook;
+    static constexpr std::string_view staticAppleLoginState = App::Keys::kLoginApple;
+    static constexpr std::string_view staticGgLoginState = App::Keys::kLoginGoogle;
 
     void BindFields(Binder& binder) override;
     void ListOperations(Operations& operations) override;

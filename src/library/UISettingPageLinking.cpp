@@ -8,6 +8,7 @@
 #include "core/app/Settings.h"
 #include "engine/io/Preferences.h"
 #include "engine/runtime/Binder.h"
+#include "engine/runtime/Strings.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/View.h"
 #include "library/Toast.h"
@@ -80,8 +81,11 @@ Fire UISettingPage::AppleLoginSuccess(std::string gameUserId, std::string appleU
 }
 
 Task<bool> UISettingPage::Link(std::string playerId, User identity, StoredSwitch provider) {
-    if (!co_await Api::ApiHandler::Configured().Put("users", identity, playerId, {"action=loginupdate"}))
-        co_return false;
+    const auto linked = co_await Api::ApiHandler::Configured().Put("users", identity, playerId, {"action=loginupdate"});
+    if (!linked || linked->_id != playerId) co_return false;
+    // The provider can bring this account back if our server ever refuses its token. An unlink is the device's alone,
+    // since the server keeps the link.
+    if (playerId == Account::StoredIdentity::Id()) Account::StoredIdentity::StorePlatform(ToLower(linked->platform));
 
     // A first run would leave this player behind at the next launch.
     App::FirstPlayManager::SetNotFirstPlay();

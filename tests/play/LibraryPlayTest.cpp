@@ -1,8 +1,10 @@
 #include "core/account/AccountHandler.h"
+#include "core/account/StoredIdentity.h"
 #include "core/app/ScreenIndex.h"
 #include "core/app/SystemController.h"
 #include "engine/io/Application.h"
 #include "engine/io/Preferences.h"
+#include "engine/io/ProtectedStorage.h"
 #include "engine/runtime/Screens.h"
 #include "engine/ui/Text.h"
 #include "library/UIPopupInHouseAd.h"
@@ -254,15 +256,18 @@ TEST_F(LibraryPlayTest, APlayerWhomTheServerNoLongerKnowsPlaysOnAsANewGuest) {
     const std::string refused = Account::AccountHandler::Instance()->user->_id;
     PrepareRelaunch();
     // The server has lost the account, or the game is pointed at a server that never had it.
+    const std::string token = Account::StoredIdentity::Token();
     Preferences::SetString("PLAYER_ID", "6761ffffffffffff");
+    ProtectedStorage::Set(Account::StoredIdentity::TokenName("6761ffffffffffff"), token);
     GoHome();
-    StepUntil([&] { return TextOf("m_gemLabel") == "1000"; }, "a new guest's wallet");
+    // It starts as a new phone's guest does.
+    StepUntil([&] { return TextOf("m_gemLabel") == "80"; }, "a new guest's wallet");
     const std::string guest = Account::AccountHandler::Instance()->user->_id;
     EXPECT_NE(guest, refused);
     EXPECT_EQ(Preferences::GetString("PLAYER_ID"), guest);
     OpenBook(kGales);
     Play();
-    EXPECT_EQ(Tickets(), 999);
+    EXPECT_EQ(Tickets(), 5);
 
     Relaunch();
     EXPECT_EQ(Account::AccountHandler::Instance()->user->_id, guest);

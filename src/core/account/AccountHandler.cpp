@@ -6,9 +6,11 @@
 #include "core/account/FbLogin.h"
 #include "core/account/GgLogin.h"
 #include "core/account/GuestLogin.h"
+#include "core/account/ReplacedIdentities.h"
 #include "core/api/ApiHandler.h"
 #include "core/app/PreferenceKeys.h"
 #include "engine/io/Preferences.h"
+#include "engine/runtime/Clock.h"
 #include "engine/runtime/Strings.h"
 
 namespace Tandrel::Account {
@@ -19,30 +21,58 @@ const AccountHandler::Currency AccountHandler::kGems{"gems", &User::gems, &Accou
 const AccountHandler::Currency AccountHandler::kTickets{"tickets", &User::tickets, &AccountHandler::onTicketsUpdated};
 const AccountHandler::Currency AccountHandler::kCoins{"coins", &User::coins, &AccountHandler::onCoinUpdated};
 
+namespace {
+
+/// The providers that this build can sign in through.
+bool SignsInHere(const std::string& platform) {
+    return platform == "fb" || platform == "google";
+}
+
+/// The ones that our server named for the stored player, the last named first.
+std::vector<std::string> ProvidersOfStored() {
+    std::vector<std::string> providers;
+    for (const std::string& platform : StoredIdentity::Platforms()) {
+        if (SignsInHere(platform)) providers.insert(providers.begin(), platform);
+    }
+    return providers;
+}
+
+}  // namespace
+
 Task<bool> AccountHandler::ExpressLogin() {
+    const double deadline = Clock::RealTime() + kLoginSeconds;
     const std::string id = StoredIdentity::Id();
+    if (id.empty()) co_return false;
+    // A token that cannot be read for now throws, and keeps the player for the next try.
     const std::string token = StoredIdentity::Token();
-    if (id.empty() || token.empty()) co_return false;
+    if (token.empty()) co_return co_await LogInInPlaceOf(id, "its token cannot be read");
 
     const auto heard = std::make_shared<ApiHandler::Heard>();
+    std::shared_ptr<User> reply;
     std::exception_ptr error;
     try {
-        user = co_await ApiHandler::Configured()
-                   .AddHeader("Authorization", "Bearer " + token)
-                   .Hear(heard)
-                   .GetOneById<User>("users", id);
+        reply = co_await ApiHandler::Configured()
+                    .AddHeader("Authorization", "Bearer " + token)
+                    .Hear(heard)
+                    .Until(deadline)
+                    .GetOneById<User>("users", id);
     } catch (...) {
-        user = nullptr;
         error = std::current_exception();
     }
-    // Silence, a failure or a reply cut off says nothing of the identity, which is kept for the next try.
+    user = nullptr;
+    // Silence, a failure, a reply cut off or anybody else's answer says nothing of the identity, which is kept.
     if (ApiHandler::IsOurRefusal(*heard, ApiHandler::kPlayerRefusalStatus, ApiHandler::kRefusedPlayer)) {
-        user = nullptr;
-        co_return co_await LogInInPlaceOfRefused(heard->status);
+        co_return co_await LogInInPlaceOf(id, "the server refused it");
     }
     if (error) std::rethrow_exception(error);
-    if (!user) throw std::runtime_error("The express login got no reply");
-    if (token != user->accessToken && !co_await Login(user->platform, id)) co_return false;
+    if (!reply) throw std::runtime_error("The express login got no reply");
+    if (reply->_id != id || reply->accessToken.empty()) {
+        throw std::runtime_error(fmt::format("The express login of {} got a reply that is not that player", id));
+    }
+    user = reply;
+    if (token != user->accessToken && !co_await Login(user->platform, id, deadline - Clock::RealTime())) {
+        co_return false;
+    }
 
     const std::string platform = ToLower(user->platform);
     StoredIdentity::StorePlatform(platform);
@@ -52,33 +82,67 @@ Task<bool> AccountHandler::ExpressLogin() {
     co_return true;
 }
 
-Task<bool> AccountHandler::LogInInPlaceOfRefused(int status) {
-    const std::string platform = ToLower(StoredIdentity::Platform());
-    const bool hasProvider = platform == "fb" || platform == "google";
-    Log::Warning("The server refused the stored player with the status {}, so {} in that player's place", status,
-                 hasProvider ? "the player signs in through " + platform + " again" : "a new guest logs in");
-    // It was held for the refused player.
+Task<bool> AccountHandler::LogInInPlaceOf(std::string id, std::string why) {
+    // It was held for the player who is replaced.
     m_loginStrategy = nullptr;
-    if (hasProvider && co_await Login(platform)) co_return true;
-    co_return co_await Login("guest");
+    for (const std::string& platform : ProvidersOfStored()) {
+        Log::Warning("The stored player {} cannot log in, since {}, so the player signs in through {} again", id, why,
+                     platform);
+        switch (co_await LogIn(platform, id, kLoginSeconds, {})) {
+            case LoginOutcome::LoggedIn: co_return true;
+            case LoginOutcome::Unheard:
+                // Nothing is replaced on anything but our server's word.
+                co_return false;
+            case LoginOutcome::Declined:
+            case LoginOutcome::Refused: break;
+        }
+    }
+    Log::Warning("The stored player {} cannot log in, since {}, so a new guest logs in in that player's place", id,
+                 why);
+    co_return co_await LogIn("guest", std::nullopt, kLoginSeconds, why) == LoginOutcome::LoggedIn;
 }
 
-Task<bool> AccountHandler::Login(std::string platform, std::optional<std::string> id) {
-    HoldLoginMethod(ToLower(platform));
+Task<bool> AccountHandler::Login(std::string platform, std::optional<std::string> id, double seconds) {
+    co_return co_await LogIn(ToLower(platform), std::move(id), seconds, {}) == LoginOutcome::LoggedIn;
+}
+
+Task<AccountHandler::LoginOutcome> AccountHandler::LogIn(std::string platform, std::optional<std::string> id,
+                                                         double seconds, std::string replacing) {
+    HoldLoginMethod(platform);
     if (!m_loginStrategy) throw std::runtime_error("There is no login method for the platform " + platform);
 
-    const std::shared_ptr<User> loggedIn = co_await m_loginStrategy->Login(id);
+    const std::shared_ptr<LoginStrategy> method = m_loginStrategy;
+    const std::shared_ptr<User> loggedIn = co_await method->Login(id, seconds);
     if (!loggedIn) {
         Log::Error("Login User False !!!");
         user = nullptr;
         m_loginStrategy = nullptr;
-        co_return false;
+        co_return method->LastOutcome();
     }
-    StoredIdentity::Store(loggedIn->_id, loggedIn->accessToken, ToLower(loggedIn->platform));
+    const std::string loggedInPlatform = ToLower(loggedIn->platform);
+    if (replacing.empty()) {
+        StoredIdentity::Store(loggedIn->_id, loggedIn->accessToken, loggedInPlatform);
+    } else {
+        StoreInPlaceOfStored(*loggedIn, replacing);
+    }
     user = loggedIn;
     Log::Guarded([&] { onLoggedIn(*loggedIn); });
     Log::Guarded(onAnyLogin);
-    co_return true;
+    co_return LoginOutcome::LoggedIn;
+}
+
+void AccountHandler::StoreInPlaceOfStored(const User& guest, const std::string& why) {
+    const std::vector<std::string> doubtsSetAside = ReplacedIdentities::SetAside(guest._id, why);
+    StoredIdentity::Store(guest._id, guest.accessToken, ToLower(guest.platform), [&] {
+        for (const std::string& key : doubtsSetAside) Preferences::DeleteKey(key);
+        // The server starts every new player with more than a new phone's guest, and the first run takes it down.
+        for (const std::string_view currency : {kGems.resource, kTickets.resource}) {
+            const std::string cut = App::Keys::PaymentInDoubt(App::Keys::FirstRunCut(currency, guest._id));
+            Preferences::SetString(cut, ApiHandler::NewIdempotencyKey());
+        }
+        for (const std::string_view link : {App::Keys::kLoginFacebook, App::Keys::kLoginGoogle, App::Keys::kLoginApple})
+            Preferences::DeleteKey(link);
+    });
 }
 
 bool AccountHandler::Logout() {

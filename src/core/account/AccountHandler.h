@@ -1,10 +1,12 @@
 #pragma once
 
+#include <limits>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
 
+#include "core/account/LoginStrategy.h"
 #include "core/account/User.h"
 #include "core/utility/Singleton.h"
 #include "engine/runtime/Event.h"
@@ -12,21 +14,24 @@
 
 namespace Tandrel::Account {
 
-class LoginStrategy;
-
 /// The logged-in player and the one door to the wallet, which the server keeps. It lives for the whole run.
 class AccountHandler : public Singleton<AccountHandler> {
 public:
     /// The new balance, and whether it comes from a fetch rather than from a change.
     using BalanceEvent = Event<int, bool>;
 
-    /// Logs in again with the stored identity. False when there is none; fails when the server gives no user. When the
-    /// server refuses that identity, logs in in its place: through the provider of its account where it has one, so
-    /// that the same account comes back, else as a new guest.
+    /// Real seconds that the express login and the launch's login wait for each reply, all attempts together.
+    static constexpr double kLoginSeconds = 30;
+
+    /// Logs in again with the stored identity. False when there is none; fails when our server gives no word of it.
+    /// Only our server's own refusal of that player, or a token that can no longer be read, replaces it: first through
+    /// each provider that its replies named, the last first, so that the same account comes back; as a new guest only
+    /// when the player signs in through none of them, or our server refuses each. The replaced player is set aside.
     Task<bool> ExpressLogin();
     /// `platform` is "guest", "fb" or "google", and matters only while no login method is held. Without an id, the
-    /// server makes a new account.
-    Task<bool> Login(std::string platform, std::optional<std::string> id = std::nullopt);
+    /// server makes a new account. Each request ends, unanswered, after `seconds` of real time.
+    Task<bool> Login(std::string platform, std::optional<std::string> id = std::nullopt,
+                     double seconds = std::numeric_limits<double>::infinity());
     bool Logout();
 
     /// These fail without a user, and without a reply.
@@ -84,6 +89,8 @@ public:
     std::shared_ptr<User> user;
 
 private:
+    using LoginOutcome = LoginStrategy::Outcome;
+
     struct Currency {
         const char* resource;
         int User::*balance;
@@ -96,8 +103,13 @@ private:
     static Task<bool> IsMade(Task<Answer> answer);
 
     void HoldLoginMethod(const std::string& platform);
-    /// After the server has refused the stored identity.
-    Task<bool> LogInInPlaceOfRefused(int status);
+    /// Logs in and stores the reply. With a reason, the reply takes the place of the stored player, who is set aside.
+    Task<LoginOutcome> LogIn(std::string platform, std::optional<std::string> id, double seconds,
+                             std::string replacing);
+    /// In the place of the stored player, whom the server has refused or whose token is lost, for that reason.
+    Task<bool> LogInInPlaceOf(std::string id, std::string why);
+    /// Stores a new guest whom our server has made in the stored player's place, with a new phone's cut of the wallet.
+    void StoreInPlaceOfStored(const User& guest, const std::string& why);
     Task<> Fetch(Currency currency);
     Task<Answer> Modify(Currency currency, int amount, std::string idempotencyKey);
     Task<Answer> Change(Currency currency, int amount, std::string purpose);

@@ -14,11 +14,11 @@ Task<> Attempt() {
     try {
         const Ref<AccountHandler> account = AccountHandler::Instance();
         if (account->user) co_return;
-        const bool hasIdentity = !StoredIdentity::Id().empty() && !StoredIdentity::Token().empty();
-        if (hasIdentity && Preferences::HasKey(App::Keys::kIsFirstPlay)) {
+        // A stored player whose token is lost is not forgotten for a new guest: the express login deals with it.
+        if (!StoredIdentity::Id().empty() && Preferences::HasKey(App::Keys::kIsFirstPlay)) {
             co_await account->ExpressLogin();
         } else {
-            co_await account->Login("guest");
+            co_await account->Login("guest", std::nullopt, AccountHandler::kLoginSeconds);
         }
     } catch (const std::exception& error) {
         Log::Exception(error);

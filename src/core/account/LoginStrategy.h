@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -17,11 +18,25 @@ public:
     static constexpr std::string_view KEY_ID = StoredIdentity::kIdKey;
     static constexpr std::string_view KEY_TOKEN = StoredIdentity::kTokenKey;
 
+    /// How the last login ended.
+    enum class Outcome {
+        LoggedIn,
+        /// No request was sent: the player did not sign in, or the provider could not be reached.
+        Declined,
+        /// Our server answered that this identity is not that player's.
+        Refused,
+        /// No reply came that could be taken for our server's word, so nothing is known of the identity.
+        Unheard,
+    };
+
     virtual ~LoginStrategy() = default;
 
     /// Logs in as the player with this id or, without one, as whoever the server finds or makes. Gives null when the
-    /// sign-in or the request has failed.
-    Task<std::shared_ptr<User>> Login(std::optional<std::string> id);
+    /// sign-in or the request has failed, and when the reply is not that player, or not our server's own, or holds no
+    /// token. The request ends, unanswered, after `seconds` of real time.
+    Task<std::shared_ptr<User>> Login(std::optional<std::string> id,
+                                      double seconds = std::numeric_limits<double>::infinity());
+    Outcome LastOutcome() const { return m_outcome; }
 
     virtual bool IsInitialized() const { return true; }
     virtual Task<> Initialize();
@@ -31,9 +46,13 @@ protected:
     virtual Task<std::shared_ptr<User>> PerformLogin(std::optional<std::string> id) = 0;
 
     /// Tells the server. A provider's login that it accepts marks the account as registered.
-    static Task<std::shared_ptr<User>> SendLogin(User credentials, std::optional<std::string> id);
+    Task<std::shared_ptr<User>> SendLogin(User credentials, std::optional<std::string> id);
     /// What the log says in a user's place, whose record holds a token.
     static std::string Describe(const std::shared_ptr<User>& user);
+
+private:
+    Outcome m_outcome = Outcome::Declined;
+    double m_seconds = std::numeric_limits<double>::infinity();
 };
 
 }  // namespace Tandrel::Account

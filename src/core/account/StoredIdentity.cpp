@@ -1,51 +1,122 @@
 #include "core/account/StoredIdentity.h"
 
+#include <algorithm>
+#include <stdexcept>
+
+#include <fmt/format.h>
+
+#include "engine/io/Crypto.h"
 #include "engine/io/Preferences.h"
 #include "engine/io/ProtectedStorage.h"
 #include "engine/runtime/Log.h"
+#include "engine/runtime/Strings.h"
 
 namespace Tandrel::Account::StoredIdentity {
+namespace {
+
+/// Enough of a digest to tell players apart, which keeps whatever the server sends as an id out of a file's name.
+constexpr std::size_t kNameDigits = 32;
+constexpr std::string_view kGuest = "guest";
+
+/// Nothing when there is no such secret, and empty when it is there and cannot be decrypted.
+std::optional<std::string> SecretIfThere(std::string_view name) {
+    if (!ProtectedStorage::Sealed(name)) return std::nullopt;
+    return ProtectedStorage::Get(name).value_or("");
+}
+
+std::string EarlierToken(const std::string& id) {
+    if (auto token = SecretIfThere(kTokenKey)) return std::move(*token);
+
+    // The first versions kept the token among the preferences. It stays there only while it cannot be moved.
+    std::string token = Preferences::GetString(kTokenKey);
+    if (token.empty() || id.empty()) return token;
+    Log::Guarded([&] {
+        ProtectedStorage::Set(TokenName(id), token);
+        Preferences::DeleteKey(kTokenKey);
+        Preferences::Save();
+    });
+    return token;
+}
+
+void SetPlatforms(const std::vector<std::string>& platforms) {
+    platforms.empty() ? Preferences::DeleteKey(kPlatformsKey)
+                      : Preferences::SetString(kPlatformsKey, fmt::format("{}", fmt::join(platforms, ",")));
+}
+
+/// The list with `platform` moved to its end, when it is a provider's.
+std::vector<std::string> Naming(std::vector<std::string> platforms, const std::string& platform) {
+    if (platform.empty() || platform == kGuest || platform.find(',') != std::string::npos) return platforms;
+    std::erase(platforms, platform);
+    platforms.push_back(platform);
+    return platforms;
+}
+
+void DeleteEarlierTokens(const std::string& exceptFor) {
+    Log::Guarded([&] {
+        ProtectedStorage::Delete(kTokenKey);
+        if (!exceptFor.empty()) ProtectedStorage::Delete(TokenName(exceptFor));
+    });
+}
+
+}  // namespace
 
 std::string Id() {
     return Preferences::GetString(kIdKey);
 }
 
 std::string Token() {
-    if (auto token = ProtectedStorage::Get(kTokenKey)) return std::move(*token);
-
-    // Earlier versions kept the token among the preferences. It stays there only while it cannot be moved.
-    std::string token = Preferences::GetString(kTokenKey);
-    if (token.empty()) return token;
-    Log::Guarded([&] {
-        ProtectedStorage::Set(kTokenKey, token);
-        Preferences::DeleteKey(kTokenKey);
-    });
-    return token;
+    const std::string id = Id();
+    if (!id.empty()) {
+        if (auto token = SecretIfThere(TokenName(id))) return std::move(*token);
+    }
+    return EarlierToken(id);
 }
 
 std::string Platform() {
     return Preferences::GetString(kPlatformKey);
 }
 
-void Store(const std::string& id, const std::string& token, const std::string& platform) {
-    ProtectedStorage::Set(kTokenKey, token);
+std::vector<std::string> Platforms() {
+    std::vector<std::string> platforms;
+    for (std::string& platform : Split(Preferences::GetString(kPlatformsKey), ',')) {
+        if (!platform.empty() && platform != kGuest) platforms.push_back(std::move(platform));
+    }
+    return platforms;
+}
+
+std::string TokenName(const std::string& id) {
+    return fmt::format("{}_{}", kTokenKey, Crypto::Digest(id).substr(0, kNameDigits));
+}
+
+void Store(const std::string& id, const std::string& token, const std::string& platform,
+           const std::function<void()>& alongside) {
+    if (id.empty() || token.empty()) throw std::invalid_argument("A player is stored with an id and a token");
+    const std::string previous = Id();
+    ProtectedStorage::Set(TokenName(id), token);
+
     Preferences::DeleteKey(kTokenKey);
     Preferences::SetString(kIdKey, id);
     Preferences::SetString(kPlatformKey, platform);
+    SetPlatforms(Naming(previous == id ? Platforms() : std::vector<std::string>{}, platform));
+    if (alongside) alongside();
     Preferences::Save();
+    DeleteEarlierTokens(previous == id ? "" : previous);
 }
 
 void StorePlatform(const std::string& platform) {
-    if (Platform() == platform) return;
+    const std::vector<std::string> platforms = Naming(Platforms(), platform);
+    if (Platform() == platform && Platforms() == platforms) return;
     Preferences::SetString(kPlatformKey, platform);
+    SetPlatforms(platforms);
     Preferences::Save();
 }
 
 void Delete() {
-    Preferences::DeleteKey(kIdKey);
-    Preferences::DeleteKey(kPlatformKey);
-    Preferences::DeleteKey(kTokenKey);
-    ProtectedStorage::Delete(kTokenKey);
+    const std::string id = Id();
+    for (const std::string_view key : {kIdKey, kPlatformKey, kPlatformsKey, kTokenKey}) Preferences::DeleteKey(key);
+    // The id goes first, since an id left without its token would be taken for a player whose token was lost.
+    Preferences::Save();
+    DeleteEarlierTokens(id);
 }
 
 }  // namespace Tandrel::Account::StoredIdentity

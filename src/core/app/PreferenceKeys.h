@@ -21,6 +21,10 @@ inline constexpr std::string_view kEnableSound = "EnableSound";
 inline constexpr std::string_view kSoundSettingAwake = "SoundSettingAwake";
 /// 1 once the account has been linked to a provider.
 inline constexpr std::string_view kIsRegister = "ISREGISTER";
+/// The settings page's switches of the links that this device made, 1 linked and 0 unlinked.
+inline constexpr std::string_view kLoginFacebook = "LoginFacebook";
+inline constexpr std::string_view kLoginGoogle = "LoginGoogle";
+inline constexpr std::string_view kLoginApple = "LoginApple";
 
 inline std::string BundleRecord(const std::string& bookId) {
     return "AddressRecord_" + bookId;

@@ -1,11 +1,13 @@
 #include "engine/io/ProtectedStorage.h"
 
 #include <stdexcept>
+#include <system_error>
 
 #include <fmt/core.h>
 #include <sodium.h>
 
 #include "engine/io/Application.h"
+#include "engine/io/Crypto.h"
 #include "engine/io/Files.h"
 #include "engine/runtime/Log.h"
 
@@ -14,6 +16,7 @@ namespace {
 
 constexpr std::size_t kNonceSize = crypto_secretbox_NONCEBYTES;
 constexpr std::size_t kOverhead = kNonceSize + crypto_secretbox_MACBYTES;
+constexpr std::size_t kPartialNameBytes = 8;
 
 unsigned char* Bytes(std::string& text) {
     return reinterpret_cast<unsigned char*>(text.data());
@@ -23,32 +26,65 @@ std::filesystem::path Folder() {
     return std::filesystem::path(Application::DataFolder()) / "protected";
 }
 
+std::filesystem::path KeyFile() {
+    return Folder() / "key";
+}
+
 std::filesystem::path FileOf(std::string_view name) {
     const auto file = Files::Inside(Folder(), fmt::format("{}.secret", name));
     if (!file) throw std::invalid_argument(fmt::format("\"{}\" cannot name a secret", name));
     return *file;
 }
 
-std::optional<std::string> StoredKey() {
+/// Nothing when the file is not there; throws when it is and cannot be read.
+std::optional<std::string> ReadIfThere(const std::filesystem::path& file) {
+    std::error_code error;
+    const bool isThere = std::filesystem::exists(file, error);
+    if (error) throw std::system_error(error, "Cannot look for " + file.string());
+    if (!isThere) return std::nullopt;
+    auto bytes = Files::Read(file);
+    if (!bytes) throw std::runtime_error("Cannot read " + file.string());
+    return bytes;
+}
+
+void StartSodium() {
     if (sodium_init() < 0) throw std::runtime_error("The cryptography library cannot start");
-    auto key = Files::Read(Folder() / "key");
-    return key && key->size() == crypto_secretbox_KEYBYTES ? key : std::nullopt;
+}
+
+/// The key file's bytes, which open no seal unless they are a key's size.
+std::optional<std::string> StoredKey() {
+    StartSodium();
+    return ReadIfThere(KeyFile());
+}
+
+std::string NewKey() {
+    std::string key(crypto_secretbox_KEYBYTES, '\0');
+    crypto_secretbox_keygen(Bytes(key));
+    // Linked into place, so that a key file which another write has made meanwhile is kept, never replaced. What a run
+    // that ends meanwhile leaves is unfinished, and is removed at the next start.
+    const std::filesystem::path partial = Folder() / ("key." + Crypto::RandomHex(kPartialNameBytes) + ".partial");
+    Files::WriteWhole(partial, key);
+    std::error_code error;
+    std::filesystem::create_hard_link(partial, KeyFile(), error);
+    std::filesystem::remove(partial);
+    if (!error) return key;
+    if (error != std::errc::file_exists) throw std::system_error(error, "Cannot store the key of the secrets");
+    return StoredKey().value();
 }
 
 std::string KeyForWriting() {
-    if (auto stored = StoredKey()) return *stored;
-    std::string key(crypto_secretbox_KEYBYTES, '\0');
-    crypto_secretbox_keygen(Bytes(key));
-    Files::WriteWhole(Folder() / "key", key);
-    return key;
+    auto key = StoredKey();
+    if (!key) return NewKey();
+    if (key->size() != crypto_secretbox_KEYBYTES) throw std::runtime_error("The key of the secrets is damaged");
+    return std::move(*key);
 }
 
 }  // namespace
 
 std::optional<std::string> Get(std::string_view name) {
-    auto sealed = Files::Read(FileOf(name));
+    auto sealed = Sealed(name);
     if (!sealed) return std::nullopt;
-    if (auto key = StoredKey(); key && sealed->size() >= kOverhead) {
+    if (auto key = StoredKey(); key && key->size() == crypto_secretbox_KEYBYTES && sealed->size() >= kOverhead) {
         std::string secret(sealed->size() - kOverhead, '\0');
         const unsigned char* nonce = Bytes(*sealed);
         const std::size_t size = sealed->size() - kNonceSize;
@@ -70,6 +106,10 @@ void Set(std::string_view name, std::string_view secret) {
 
 void Delete(std::string_view name) {
     std::filesystem::remove(FileOf(name));
+}
+
+std::optional<std::string> Sealed(std::string_view name) {
+    return ReadIfThere(FileOf(name));
 }
 
 }  // namespace Tandrel::ProtectedStorage

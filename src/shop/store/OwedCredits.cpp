@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/account/AccountHandler.h"
+#include "core/account/ReplacedIdentities.h"
 #include "core/account/StoredIdentity.h"
 #include "core/api/ApiHandler.h"
 #include "engine/io/Preferences.h"
@@ -40,9 +41,14 @@ void StrikeOff(const std::string& idempotencyKey) {
     SaveAll(credits);
 }
 
+/// Also when it was recorded for a player whom the logged-in one has replaced, before or after the replacement.
 bool IsOwedToLoggedInPlayer(const OwedCredit& credit) {
     const auto user = AccountHandler::Instance()->user;
-    return user && (credit.playerId.empty() || credit.playerId == user->_id);
+    if (!user) return false;
+    if (credit.playerId.empty() || credit.playerId == user->_id) return true;
+    bool isOwed = false;
+    Log::Guarded([&] { isOwed = Account::ReplacedIdentities::Successor(credit.playerId) == user->_id; });
+    return isOwed;
 }
 
 }  // namespace

@@ -1,9 +1,15 @@
 #include <functional>
+#include <set>
+
+#include <nlohmann/json.hpp>
 
 #include "bake/Files.h"
 #include "core/account/AccountHandler.h"
 #include "core/account/StoredIdentity.h"
 #include "core/api/ApiHandler.h"
+#include "core/app/PreferenceKeys.h"
+#include "engine/io/Application.h"
+#include "engine/io/Files.h"
 #include "engine/io/Preferences.h"
 #include "engine/io/ProtectedStorage.h"
 #include "support/ServerTest.h"
@@ -87,40 +93,145 @@ TEST_F(AccountHandlerTest, AnErrorPageIsNeitherABalanceNorAnIdentity) {
         EXPECT_THROW(Await(Handler().FetchGems()), std::runtime_error);
         EXPECT_EQ(Handler().user->gems, 1000);
     }
-
-    m_requests.Fail("GET", Fault::ErrorPage);
-    EXPECT_THROW(Await(Handler().ExpressLogin()), std::runtime_error);
-    EXPECT_FALSE(Handler().user);
-    EXPECT_EQ(StoredIdentity::Id(), id);
 }
 
-TEST_F(AccountHandlerTest, AnIdentityThatTheServerRefusesMakesWayForANewGuestWhoseWalletWorks) {
-    const std::pair<const char*, std::function<void()>> kRefusals[] = {
-        {"the server has lost the account",
-         [] { Preferences::SetString(StoredIdentity::kIdKey, "6761ffffffffffff"); }}};
-    for (const auto& [refusal, cause] : kRefusals) {
-        SCOPED_TRACE(refusal);
-        LoginAsGuest();
-        const User refused = *Handler().user;
+TEST_F(AccountHandlerTest, NothingButOurServersRefusalOfThatPlayerReplacesTheStoredOne) {
+    UseGateway();
+    LoginAsGuest();
+    const User stored = *Handler().user;
+    const std::string other = R"({"_id": "6761ffffffffffffffffffff", "platform": "guest", "accessToken": "x"})";
+    const std::string tokenless = R"({"_id": ")" + stored._id + R"(", "platform": "guest", "accessToken": ""})";
+    TemporaryFolder otherFolder;
+    Server::LocalServer otherServer({.dataFolder = otherFolder.Path()});
+    const auto onTheWay = [this](Server::Reply reply) {
+        return [this, reply] { m_gateway->Answer("GET /users/", reply); };
+    };
+    const auto fromOurServer = [this](std::string body) {
+        return [this, body] { m_requests.Answer("GET /users/", {.body = body}); };
+    };
+    const std::pair<const char*, std::function<void()>> kAnswers[] = {
+        {"an unmarked 401", onTheWay({.status = 401})},
+        {"a portal's page", onTheWay({.status = 401, .body = "<html>Sign in</html>", .contentType = "text/html"})},
+        {"a proxy's 404 page", onTheWay({.status = 404, .body = "<html>Not found</html>", .contentType = "text/html"})},
+        {"a 403", onTheWay({.status = 403})},
+        {"a 400", onTheWay({.status = 400})},
+        {"a 405", onTheWay({.status = 405})},
+        {"a 407", onTheWay({.status = 407})},
+        {"a mark of another refusal", onTheWay({.status = 401, .headers = {{Server::kRefusalHeader, "balance"}}})},
+        {"a redirect to a server that would refuse", [&] { m_gateway->Redirect("GET /users/", otherServer.Url()); }},
+        {"{}", fromOurServer("{}")},
+        {"[]", fromOurServer("[]")},
+        {"another player", fromOurServer(other)},
+        {"a player without a token", fromOurServer(tokenless)},
+    };
+    for (const auto& [what, rule] : kAnswers) {
+        SCOPED_TRACE(what);
         Restart();
-        cause();
-        EXPECT_TRUE(Await(Handler().ExpressLogin()));
+        rule();
+        EXPECT_ANY_THROW(Await(Handler().ExpressLogin()));
         m_requests.Clear();
-        const User guest = *Handler().user;
-        EXPECT_NE(guest._id, refused._id);
-        EXPECT_EQ(std::tie(guest.platform, guest.gems), std::tuple("guest", 1000));
-        EXPECT_EQ(StoredIdentity::Id(), guest._id);
-        EXPECT_EQ(StoredIdentity::Token(), guest.accessToken);
-        EXPECT_TRUE(Await(Handler().PayGems(20, "Choice_a1")));
-        EXPECT_EQ(GemsOnServer(), 980);
-        EXPECT_EQ(TimesLogged(refused.accessToken) + TimesLogged(guest.accessToken), 0u);
+        m_gateway->Clear();
+        EXPECT_FALSE(Handler().user);
+        EXPECT_EQ(std::pair(StoredIdentity::Id(), StoredIdentity::Token()), std::pair(stored._id, stored.accessToken));
+    }
+    EXPECT_EQ(m_requests.Count("PUT"), 1u) << "only the first login";
 
+    // A login stores only the player asked for, or a new one of our server's, with a token.
+    for (const std::string& reply : {other, tokenless, std::string("{}")}) {
+        m_requests.Answer("PUT", {.body = reply}, {.count = 2});
+        EXPECT_FALSE(Await(Handler().Login("guest", stored._id)));
+        EXPECT_EQ(StoredIdentity::Id(), stored._id);
+    }
+    m_requests.Answer("PUT", {.body = tokenless});
+    EXPECT_FALSE(Await(Handler().Login("guest")));
+    m_requests.Clear();
+    EXPECT_EQ(std::pair(StoredIdentity::Id(), StoredIdentity::Token()), std::pair(stored._id, stored.accessToken));
+    EXPECT_TRUE(Await(Handler().ExpressLogin()));
+    EXPECT_EQ(Handler().user->_id, stored._id);
+}
+
+/// The records that replaced players left in the protected storage, read, and how many there are in all: those of
+/// an earlier key cannot be read.
+std::pair<std::vector<nlohmann::json>, std::size_t> RecordsSetAside(const std::filesystem::path& dataFolder) {
+    std::vector<nlohmann::json> records;
+    std::size_t count = 0;
+    std::error_code error;
+    for (const auto& file : std::filesystem::directory_iterator(dataFolder / "protected/replaced", error)) {
+        ++count;
+        const auto text = ProtectedStorage::Get("replaced/" + file.path().stem().string());
+        if (text) records.push_back(nlohmann::json::parse(*text));
+    }
+    return {records, count};
+}
+
+std::string Hex(std::string_view bytes) {
+    std::string hex;
+    for (const unsigned char byte : bytes) hex += fmt::format("{:02x}", byte);
+    return hex;
+}
+
+TEST_F(AccountHandlerTest, APlayerWhomTheServerRefusesOrWhoseTokenIsLostIsSetAsideForANewGuest) {
+    const std::pair<const char*, std::function<void(const std::filesystem::path&)>> kCauses[] = {
+        {"the server refused it",
+         [](const auto&) { ProtectedStorage::Set(StoredIdentity::TokenName(StoredIdentity::Id()), "0123"); }},
+        {"its token cannot be read", [](const auto& folder) { std::filesystem::remove(folder / "protected/key"); }},
+        {"its token cannot be read",
+         [](const auto&) {
+             const std::string name = StoredIdentity::TokenName(StoredIdentity::Id());
+             std::string sealed = ProtectedStorage::Sealed(name).value();
+             sealed.back() ^= 1;
+             Files::WriteWhole(Application::DataFolder() + "/protected/" + name + ".secret", sealed);
+         }},
+    };
+    std::set<std::string> replaced;
+    for (const auto& [why, cause] : kCauses) {
+        SCOPED_TRACE(why);
+        LoginAsGuest();
+        const User old = *Handler().user;
+        replaced.insert(old._id);
+        for (const std::string& purpose :
+             {"Exchange_1_" + old._id, "Exchange_2_" + old._id + "_7", std::string("Choice_a1")}) {
+            Preferences::SetString(App::Keys::PaymentInDoubt(purpose), "k-" + purpose);
+        }
+        Restart();
+        cause(m_dataFolder.Path());
+        const auto sealedToken = ProtectedStorage::Sealed(StoredIdentity::TokenName(old._id));
+
+        EXPECT_TRUE(Await(Handler().ExpressLogin()));
+        const User guest = *Handler().user;
+        EXPECT_NE(guest._id, old._id);
+        EXPECT_EQ(std::pair(StoredIdentity::Id(), StoredIdentity::Token()), std::pair(guest._id, guest.accessToken));
+        EXPECT_TRUE(Preferences::HasKey(App::Keys::PaymentInDoubt("Choice_a1"))) << "it names no player";
+        EXPECT_FALSE(Preferences::HasKey(App::Keys::PaymentInDoubt("Exchange_1_" + old._id)));
+        EXPECT_FALSE(Preferences::HasKey(App::Keys::PaymentInDoubt("Exchange_2_" + old._id + "_7")));
+        for (const char* currency : {"gems", "tickets"}) {
+            EXPECT_TRUE(Preferences::HasKey(App::Keys::PaymentInDoubt(App::Keys::FirstRunCut(currency, guest._id))));
+        }
+        const auto records = RecordsSetAside(m_dataFolder.Path()).first;
+        const auto record = std::ranges::find_if(records, [&](const auto& each) { return each["id"] == old._id; });
+        ASSERT_NE(record, records.end());
+        EXPECT_EQ((*record)["replacedBy"], guest._id);
+        EXPECT_EQ((*record)["why"], why);
+        EXPECT_EQ((*record)["server"], m_server.Url());
+        EXPECT_EQ((*record)["sealedToken"], Hex(sealedToken.value()));
+        EXPECT_FALSE(ProtectedStorage::Sealed(StoredIdentity::TokenName(old._id))) << "it was moved";
+        EXPECT_EQ((*record)["paymentsInDoubt"].size(), 2u);
+        EXPECT_EQ((*record)["paymentsInDoubt"][App::Keys::PaymentInDoubt("Exchange_1_" + old._id)],
+                  "k-Exchange_1_" + old._id);
+        EXPECT_EQ(TimesLogged(old.accessToken) + TimesLogged(guest.accessToken), 0u);
+        Preferences::DeleteKey(App::Keys::PaymentInDoubt("Choice_a1"));
+
+        // The new guest's wallet works, and the next launch keeps it.
+        EXPECT_TRUE(Await(Handler().PayGems(20, "Choice_b1")));
+        EXPECT_EQ(GemsOnServer(), 980);
         Restart();
         EXPECT_TRUE(Await(Handler().ExpressLogin()));
         EXPECT_EQ(Handler().user->_id, guest._id);
         Handler().Logout();
     }
-    EXPECT_EQ(TimesLogged("The server refused the stored player with the status 401, so a new guest logs in"), 1u);
+    // A logout forgets the player, and never what was set aside.
+    EXPECT_EQ(RecordsSetAside(m_dataFolder.Path()).second, replaced.size());
+    EXPECT_EQ(TimesLogged("so a new guest logs in in that player's place"), 3u);
 }
 
 TEST_F(AccountHandlerTest, AnIdentityIsKeptWhenTheServerIsNotHeardOrFails) {
@@ -136,6 +247,17 @@ TEST_F(AccountHandlerTest, AnIdentityIsKeptWhenTheServerIsNotHeardOrFails) {
         EXPECT_EQ(StoredIdentity::Id(), guest._id);
         EXPECT_EQ(StoredIdentity::Token(), guest.accessToken);
     }
+
+    // A token that is there and cannot be read for now says nothing of it either.
+    Restart();
+    const auto file = m_dataFolder.Path() / "protected" / (StoredIdentity::TokenName(guest._id) + ".secret");
+    const std::string sealed = Files::Read(file).value();
+    std::filesystem::remove(file);
+    std::filesystem::create_directory(file);
+    EXPECT_ANY_THROW(Await(Handler().ExpressLogin()));
+    std::filesystem::remove(file);
+    Files::WriteWhole(file, sealed);
+
     EXPECT_EQ(m_requests.Count("PUT"), 1u) << "only the first login";
     EXPECT_TRUE(Await(Handler().ExpressLogin()));
     EXPECT_EQ(Handler().user->_id, guest._id);
@@ -169,18 +291,26 @@ TEST_F(AccountHandlerTest, ABrokenLabelDoesNotMakeAPaidSpendLookFailed) {
     EXPECT_TRUE(Await(Handler().ModifyGems(-10)));
 }
 
-TEST_F(AccountHandlerTest, AnOldTokenMovesOutOfThePreferencesAndADifferentOneLogsInAgain) {
+TEST_F(AccountHandlerTest, ATokenOfAnEarlierVersionIsReadAndADifferentOneLogsInAgain) {
     LoginAsGuest();
     const User guest = *Handler().user;
-    ProtectedStorage::Delete(StoredIdentity::kTokenKey);
-    Preferences::SetString(StoredIdentity::kTokenKey, guest.accessToken);
-    Restart();
+    const std::function<void()> kEarlierForms[] = {
+        [&] { Preferences::SetString(StoredIdentity::kTokenKey, guest.accessToken); },
+        [&] { ProtectedStorage::Set(StoredIdentity::kTokenKey, guest.accessToken); },
+    };
+    for (const auto& storeAsBefore : kEarlierForms) {
+        ProtectedStorage::Delete(StoredIdentity::TokenName(guest._id));
+        storeAsBefore();
+        Restart();
+        EXPECT_EQ(StoredIdentity::Token(), guest.accessToken);
+        EXPECT_FALSE(Preferences::HasKey(StoredIdentity::kTokenKey));
+    }
 
-    m_requests.Answer("GET", {.body = R"({"_id": ")" + guest._id + R"(", "platform": "Guest"})"});
+    m_requests.Answer("GET", {.body = R"({"_id": ")" + guest._id + R"(", "platform": "Guest", "accessToken": "old"})"});
     EXPECT_TRUE(Await(Handler().ExpressLogin()));
-    EXPECT_FALSE(Preferences::HasKey(StoredIdentity::kTokenKey));
     EXPECT_EQ(m_requests.Count("PUT /users/" + guest._id + "?action=login"), 1);
     EXPECT_EQ(StoredIdentity::Token(), Handler().user->accessToken);
+    EXPECT_FALSE(ProtectedStorage::Sealed(StoredIdentity::kTokenKey));
 }
 
 TEST_F(AccountHandlerTest, ALogoutForgetsTheIdentityEvenUnderARequest) {

@@ -2,8 +2,11 @@
 
 #include "core/account/AccountHandler.h"
 #include "core/account/StoredIdentity.h"
+#include "core/app/PreferenceKeys.h"
 #include "engine/io/Preferences.h"
+#include "engine/io/ProtectedStorage.h"
 #include "engine/runtime/Clock.h"
+#include "engine/runtime/Strings.h"
 #include "engine/runtime/World.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/Popup.h"
@@ -68,22 +71,61 @@ TEST_P(ProviderLoginTest, ALoginThatDoesNotGoThroughRegistersNothing) {
     EXPECT_EQ(Clock::TimeScale(), 1);
 }
 
-TEST_P(ProviderLoginTest, AnIdentityThatTheServerRefusesIsFoundAgainThroughItsProvider) {
+TEST_P(ProviderLoginTest, APlayerWhoseTokenTheServerRefusesIsFoundAgainThroughTheProviderOrSetAside) {
     ASSERT_TRUE(LoginTapping("signInConfirm"));
     const User linked = *Handler().user;
-    Restart();
-    Preferences::SetString(StoredIdentity::kIdKey, "6761ffffffffffff");
-    EXPECT_TRUE(Tapping("signInConfirm", [] { return Handler().ExpressLogin(); }));
-    EXPECT_EQ(std::tie(Handler().user->_id, Handler().user->platform), std::tie(linked._id, GetParam()));
-    EXPECT_EQ(StoredIdentity::Id(), linked._id);
-    EXPECT_EQ(TimesLogged("status 401, so the player signs in through " + GetParam() + " again"), 1u);
+    const auto refuseToken = [] { ProtectedStorage::Set(StoredIdentity::TokenName(StoredIdentity::Id()), "0123"); };
+    const auto isCut = [](const std::string& id) {
+        return Preferences::HasKey(App::Keys::PaymentInDoubt(App::Keys::FirstRunCut("gems", id)));
+    };
 
-    // A player who does not sign in gets a new guest's wallet in this run all the same.
+    // Silence during the sign-in replaces nothing.
     Restart();
-    Preferences::SetString(StoredIdentity::kIdKey, "6761ffffffffffff");
-    EXPECT_TRUE(Tapping("signInCancel", [] { return Handler().ExpressLogin(); }));
-    EXPECT_EQ(Handler().user->platform, "guest");
-    EXPECT_NE(StoredIdentity::Id(), linked._id);
+    refuseToken();
+    m_requests.Fail("PUT", Fault::LoseReply);
+    EXPECT_FALSE(Tapping("signInConfirm", [] { return Handler().ExpressLogin(); }));
+    m_requests.Clear();
+    EXPECT_EQ(StoredIdentity::Id(), linked._id);
+
+    // The provider named last is asked first.
+    Restart();
+    const std::string other = GetParam() == "fb" ? "google" : "fb";
+    Preferences::SetString(StoredIdentity::kPlatformsKey, other + "," + GetParam());
+    const std::string login = "PUT /users/" + linked._id + "?action=login";
+    const std::size_t loginsBefore = m_requests.Count(login);
+    EXPECT_TRUE(Tapping("signInConfirm", [] { return Handler().ExpressLogin(); }));
+    ASSERT_EQ(m_requests.Count(login), loginsBefore + 1);
+    EXPECT_TRUE(Contains(m_requests.Requests(login).back().body, R"("platform":")" + GetParam() + '"'));
+    // So that each sign-in below shows one sheet.
+    Preferences::SetString(StoredIdentity::kPlatformsKey, GetParam());
+    EXPECT_EQ(std::tie(Handler().user->_id, Handler().user->platform), std::tie(linked._id, GetParam()));
+    EXPECT_EQ(std::pair(StoredIdentity::Id(), StoredIdentity::Token()),
+              std::pair(linked._id, Handler().user->accessToken));
+    EXPECT_FALSE(isCut(linked._id)) << "the account that the provider brings back keeps its wallet";
+    EXPECT_EQ(TimesLogged("since the server refused it, so the player signs in through " + GetParam() + " again"), 2u);
+
+    // A player who does not sign in, or whose identity our server refuses, gets a new guest's wallet.
+    for (const bool isDeclined : {true, false}) {
+        Restart();
+        refuseToken();
+        if (!isDeclined) {
+            m_requests.Answer("PUT", {.status = 401, .headers = {{Server::kRefusalHeader, "player"}}}, {.count = 3});
+        }
+        EXPECT_TRUE(Tapping(isDeclined ? "signInCancel" : "signInConfirm", [] { return Handler().ExpressLogin(); }));
+        EXPECT_EQ(Handler().user->platform, "guest");
+        EXPECT_NE(StoredIdentity::Id(), linked._id);
+        EXPECT_TRUE(isCut(StoredIdentity::Id()));
+
+        // The new guest is no longer that account, so the next replacement does not ask the provider.
+        Restart();
+        refuseToken();
+        EXPECT_TRUE(Await(Handler().ExpressLogin()));
+        ASSERT_TRUE(Handler().user);
+        Handler().Logout();
+        EXPECT_FALSE(Preferences::HasKey(StoredIdentity::kPlatformsKey));
+        EXPECT_TRUE(Tapping("signInConfirm", [] { return Handler().Login(GetParam()); }));
+        EXPECT_EQ(StoredIdentity::Id(), linked._id);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Providers, ProviderLoginTest, testing::Values("fb", "google"),

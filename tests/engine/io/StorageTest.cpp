@@ -65,6 +65,41 @@ TEST_F(Storage, SecretsAreNotStoredInTheClearAndTamperingShows) {
     EXPECT_EQ(ProtectedStorage::Get("token"), std::nullopt);
 }
 
+TEST_F(Storage, AKeyFileIsNeverWrittenOverAndOnlyAMissingKeyOrABrokenSealMakesASecretUnreadable) {
+    ProtectedStorage::Set("token", "open-sesame");
+    const auto key = m_dataFolder.Path() / "protected/key";
+    const std::string goodKey = Files::Read(key).value();
+
+    // A key file that cannot be read, or is damaged, keeps what it is and lets nothing be written under a new key.
+    std::filesystem::remove(key);
+    std::filesystem::create_directory(key);
+    EXPECT_ANY_THROW(ProtectedStorage::Get("token"));
+    EXPECT_ANY_THROW(ProtectedStorage::Set("other", "x"));
+    std::filesystem::remove(key);
+    Files::WriteWhole(key, "short");
+    EXPECT_EQ(ProtectedStorage::Get("token"), std::nullopt);
+    EXPECT_ANY_THROW(ProtectedStorage::Set("other", "x"));
+    EXPECT_EQ(Files::Read(key), "short");
+    Files::WriteWhole(key, goodKey);
+    EXPECT_EQ(ProtectedStorage::Get("token"), "open-sesame");
+
+    // A secret that is there and cannot be read says nothing of it.
+    const auto file = m_dataFolder.Path() / "protected/token.secret";
+    const std::string sealed = Files::Read(file).value();
+    std::filesystem::remove(file);
+    std::filesystem::create_directory(file);
+    EXPECT_ANY_THROW(ProtectedStorage::Get("token"));
+    std::filesystem::remove(file);
+    EXPECT_EQ(ProtectedStorage::Get("token"), std::nullopt) << "never stored";
+
+    // Without its key file, a secret is lost; the next is stored under a new key.
+    Files::WriteWhole(file, sealed);
+    std::filesystem::remove(key);
+    EXPECT_EQ(ProtectedStorage::Get("token"), std::nullopt);
+    ProtectedStorage::Set("other", "x");
+    EXPECT_EQ(ProtectedStorage::Get("other"), "x");
+}
+
 TEST(Files, APathNeverLeavesItsFolder) {
     for (const char* path : {"", ".", "a/..", "../b", "a/../../b", "/etc/passwd"}) {
         EXPECT_EQ(Files::Inside("/data", path), std::nullopt) << path;

@@ -1,0 +1,144 @@
+#include "core/account/AccountHandler.h"
+#include "core/account/LaunchLogin.h"
+#include "core/account/StoredIdentity.h"
+#include "core/api/ApiHandler.h"
+#include "core/app/PreferenceKeys.h"
+#include "engine/io/Preferences.h"
+#include "engine/io/ProtectedStorage.h"
+#include "shop/store/OwedCredits.h"
+#include "shop/store/PreferenceKeys.h"
+#include "support/HomeTest.h"
+
+namespace Tandrel::Launch {
+namespace {
+
+using Account::AccountHandler;
+namespace StoredIdentity = Account::StoredIdentity;
+
+std::string PlayerId();
+
+/// The player whom the phone keeps, at launch, over loopback and over a slow link.
+class StoredPlayer : public HomeTest, public testing::WithParamInterface<bool> {
+protected:
+    StoredPlayer()
+        : HomeTest({.link = GetParam() ? std::optional(Drive::LinkOptions{}) : std::nullopt, .gateway = true}) {}
+
+    static std::tuple<int, int, int> Wallet() {
+        const auto user = AccountHandler::Instance()->user;
+        return user ? std::tuple(user->gems, user->tickets, user->coins) : std::tuple(0, 0, 0);
+    }
+
+    /// As the server would after it has dropped the player's tokens.
+    static void SpoilToken() { ProtectedStorage::Set(StoredIdentity::TokenName(StoredIdentity::Id()), "0123"); }
+
+    void AwaitLogin() {
+        const Task<> settled = Account::LaunchLogin::Settled();
+        StepUntil([&] { return settled.IsDone(); }, "the launch's login");
+    }
+};
+
+std::string PlayerId() {
+    const auto user = AccountHandler::Instance()->user;
+    return user ? user->_id : "";
+}
+
+TEST_P(StoredPlayer, OnlyOurServersRefusalReplacesThePlayerWithANewPhonesGuestWhoIsSentWhatWasOwed) {
+    GoHome();
+    StepUntil([&] { return Wallet() == std::tuple(80, 6, 120); }, "the first run's wallet");
+    const std::string old = PlayerId();
+    Store::OwedCredits::Record(old, {{Store::ItemType::gem, 5}});
+    const std::string exchange = App::Keys::PaymentInDoubt("Exchange_3_" + old);
+    Preferences::SetString(exchange, Api::ApiHandler::NewIdempotencyKey());
+    Preferences::SetInt(App::Keys::kLoginFacebook, 1);
+
+    // What a portal, a proxy or another server on the way answers.
+    const std::function<void(Drive::Gateway&)> kOnTheWay[] = {
+        [](auto& gateway) {
+            gateway.Answer("GET /users/", {.status = 404, .body = "<html>Not here</html>", .contentType = "text/html"});
+        },
+        [](auto& gateway) {
+            gateway.Answer("GET /users/", {.status = 401, .body = "<html>Sign in</html>", .contentType = "text/html"});
+        },
+        [](auto& gateway) { gateway.Redirect("GET /users/", "http://127.0.0.1:9"); },
+    };
+    for (const auto& answer : kOnTheWay) {
+        PrepareRelaunch();
+        answer(*Game().Gateway());
+        GoHome();
+        AwaitLogin();
+        EXPECT_EQ(PlayerId(), "");
+        EXPECT_EQ(StoredIdentity::Id(), old);
+    }
+
+    PrepareRelaunch();
+    SpoilToken();
+    GoHome();
+    // The guest has what a new phone's has, with the credit on top, and nothing of the old player's exchange.
+    StepUntil([&] { return PlayerId() != old && Wallet() == std::tuple(85, 6, 120); }, "the new guest's wallet");
+    const std::string guest = PlayerId();
+    EXPECT_EQ(StoredIdentity::Id(), guest);
+    EXPECT_FALSE(Preferences::HasKey(Store::Keys::kOwedCredits));
+    EXPECT_FALSE(Preferences::HasKey(exchange));
+    EXPECT_FALSE(Preferences::HasKey(App::Keys::kLoginFacebook)) << "the new guest is linked to nothing";
+    EXPECT_FALSE(WasLogged("0123"));
+
+    Relaunch();
+    EXPECT_EQ(PlayerId(), guest);
+    EXPECT_EQ(Wallet(), std::tuple(85, 6, 120));
+}
+
+TEST_P(StoredPlayer, AnAccountLinkedInTheSettingsComesBackThroughItsProviderWhenItsTokenIsRefused) {
+    GoHome();
+    const std::string player = PlayerId();
+    Tap("settingsBtn");
+    Tap("facebookLoginBtn");
+    Tap("signInConfirm");
+    StepUntil([&] { return Sees("loginSuccessToast"); }, "the toast");
+    EXPECT_EQ(StoredIdentity::Platform(), "fb");
+    // The server keeps the link, so the unlink of the device leaves the provider to bring the account back.
+    Tap("facebookLogoutBtn");
+    EXPECT_EQ(StoredIdentity::Platforms(), std::vector<std::string>{"fb"});
+
+    PrepareRelaunch();
+    SpoilToken();
+    Tap("signInConfirm");
+    GoHome();
+    AwaitLogin();
+    EXPECT_EQ(PlayerId(), player);
+    EXPECT_EQ(Wallet(), std::tuple(80, 6, 120));
+    EXPECT_EQ(StoredIdentity::Id(), player);
+}
+
+/// A deadline is the same over any link, and a wait of its length is long enough to run once.
+using SilentLogin = HomeTest;
+
+TEST_F(SilentLogin, ALoginThatHearsNothingEndsInTimeAndKeepsThePlayer) {
+    const auto expectNoticeWithin = [&](double seconds) {
+        OpenBook(kGales);
+        Tap("playButton");
+        StepUntil([&] { return SeesText("We couldn't sign you in"); }, "the notice", seconds);
+    };
+    // The launch's login of a new phone, then the express login of a later launch.
+    Requests().Hold("PUT /users");
+    LaunchToHome();
+    expectNoticeWithin(AccountHandler::kLoginSeconds + 5);
+    EXPECT_EQ(StoredIdentity::Id(), "");
+
+    Relaunch();
+    const std::string player = PlayerId();
+    ASSERT_NE(player, "");
+    PrepareRelaunch();
+    Requests().Hold("GET /users/");
+    LaunchToHome();
+    expectNoticeWithin(AccountHandler::kLoginSeconds + 5);
+    EXPECT_EQ(StoredIdentity::Id(), player);
+
+    Relaunch();
+    EXPECT_EQ(PlayerId(), player);
+}
+
+INSTANTIATE_TEST_SUITE_P(Links, StoredPlayer, testing::Bool(),
+                         [](const auto& test) { return test.param ? "OverASlowLink" : "OverLoopback"; });
+
+}  // namespace
+}  // namespace Tandrel::Launch
