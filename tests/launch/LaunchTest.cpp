@@ -14,6 +14,8 @@
 #include "platform/Outages.h"
 #include "platform/RemoteConfig.h"
 #include "server/ServedContent.h"
+#include "shop/store/OwedCredits.h"
+#include "shop/store/PreferenceKeys.h"
 #include "support/GameTest.h"
 #include "support/Interceptor.h"
 
@@ -96,9 +98,17 @@ TEST_F(Launches, FirstLaunchEventsGoOutOncePerInstallAndEveryLaunchLeavesSevente
 TEST_F(Launches, EveryLaunchOfAFirstRunIsANewGuestAndLaterOnesAreExpressLogins) {
     LaunchToHome();
     const std::string first = PlayerId();
+    // A pack paid for whose credit got no reply.
+    Store::OwedCredits::Record(first, {{Store::ItemType::gem, 5}});
     Restart();
-    LaunchToHome();
-    const std::string second = PlayerId();
+    std::string second;
+    {
+        const Interceptor credits(*Game().LocalServer());
+        LaunchToHome();
+        second = PlayerId();
+        StepUntil([] { return !Preferences::HasKey(Store::Keys::kOwedCredits); }, "the credit owed to the first guest");
+        EXPECT_EQ(credits.Count("POST /users/" + second + "/gems?action=add"), 1u);
+    }
     EXPECT_NE(second, first);
 
     ComeBack();

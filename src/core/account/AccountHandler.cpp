@@ -145,6 +145,11 @@ void AccountHandler::StoreInPlaceOfStored(const User& guest, const std::string& 
     });
 }
 
+Task<bool> AccountHandler::LoginAsNewGuestInPlaceOfStored(std::string why) {
+    if (StoredIdentity::Id().empty()) co_return co_await Login("guest", std::nullopt, kLoginSeconds);
+    co_return co_await LogIn("guest", std::nullopt, kLoginSeconds, why) == LoginOutcome::LoggedIn;
+}
+
 bool AccountHandler::Logout() {
     if (!m_loginStrategy || !m_loginStrategy->IsInitialized()) return false;
     StoredIdentity::Delete();

@@ -32,6 +32,9 @@ public:
     /// server makes a new account. Each request ends, unanswered, after `seconds` of real time.
     Task<bool> Login(std::string platform, std::optional<std::string> id = std::nullopt,
                      double seconds = std::numeric_limits<double>::infinity());
+    /// A new guest in the place of the stored player, who is set aside as a refused one is, so that what is owed to it
+    /// goes to the new guest. Each launch of a first run logs in so.
+    Task<bool> LoginAsNewGuestInPlaceOfStored(std::string why);
     bool Logout();
 
     /// These fail without a user, and without a reply.

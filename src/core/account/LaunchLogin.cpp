@@ -18,7 +18,9 @@ Task<> Attempt() {
         if (!StoredIdentity::Id().empty() && Preferences::HasKey(App::Keys::kIsFirstPlay)) {
             co_await account->ExpressLogin();
         } else {
-            co_await account->Login("guest", std::nullopt, AccountHandler::kLoginSeconds);
+            // Until the first run is over, each launch has a new guest; a paid credit still owed to the last one
+            // follows.
+            co_await account->LoginAsNewGuestInPlaceOfStored("the first run is not over");
         }
     } catch (const std::exception& error) {
         Log::Exception(error);

@@ -75,8 +75,13 @@ std::string NewKey() {
 std::string KeyForWriting() {
     auto key = StoredKey();
     if (!key) return NewKey();
-    if (key->size() != crypto_secretbox_KEYBYTES) throw std::runtime_error("The key of the secrets is damaged");
-    return std::move(*key);
+    if (key->size() == crypto_secretbox_KEYBYTES) return std::move(*key);
+    // It opens no seal, so every secret under it is lost already; it is moved aside as it is, and the next secrets are
+    // sealed under a new key, rather than none being stored ever again.
+    const std::filesystem::path aside = Folder() / ("key." + Crypto::RandomHex(kPartialNameBytes) + ".damaged");
+    std::filesystem::rename(KeyFile(), aside);
+    Log::Error("The key of the secrets is damaged, and was moved aside to {}", aside.filename().string());
+    return NewKey();
 }
 
 }  // namespace

@@ -70,16 +70,22 @@ TEST_F(Storage, AKeyFileIsNeverWrittenOverAndOnlyAMissingKeyOrABrokenSealMakesAS
     const auto key = m_dataFolder.Path() / "protected/key";
     const std::string goodKey = Files::Read(key).value();
 
-    // A key file that cannot be read, or is damaged, keeps what it is and lets nothing be written under a new key.
+    // A key file that cannot be read keeps what it is and lets nothing be written under a new key.
     std::filesystem::remove(key);
     std::filesystem::create_directory(key);
     EXPECT_ANY_THROW(ProtectedStorage::Get("token"));
     EXPECT_ANY_THROW(ProtectedStorage::Set("other", "x"));
     std::filesystem::remove(key);
+    // One that is read and is no key opens no seal: it is moved aside as it is, and new secrets get a new key.
     Files::WriteWhole(key, "short");
     EXPECT_EQ(ProtectedStorage::Get("token"), std::nullopt);
-    EXPECT_ANY_THROW(ProtectedStorage::Set("other", "x"));
-    EXPECT_EQ(Files::Read(key), "short");
+    ProtectedStorage::Set("other", "x");
+    EXPECT_EQ(ProtectedStorage::Get("other"), "x");
+    std::vector<std::string> damaged;
+    for (const auto& entry : std::filesystem::directory_iterator(key.parent_path())) {
+        if (entry.path().extension() == ".damaged") damaged.push_back(Files::Read(entry.path()).value());
+    }
+    EXPECT_THAT(damaged, testing::ElementsAre("short"));
     Files::WriteWhole(key, goodKey);
     EXPECT_EQ(ProtectedStorage::Get("token"), "open-sesame");
 
