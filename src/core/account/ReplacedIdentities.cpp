@@ -96,7 +96,11 @@ std::vector<std::string> SetAside(const std::string& replacedBy, const std::stri
         (*record)["paymentsInDoubt"][key] = idempotencyKey;
         keys.push_back(key);
     }
-    if (isThere && keys.empty()) return {};
+    // A record is there already only when the switch to the last replacement never happened, as when the run ended
+    // first: what is owed goes to the replacement that is stored now.
+    const bool isNewSuccessor = (*record)["replacedBy"] != replacedBy;
+    (*record)["replacedBy"] = replacedBy;
+    if (isThere && keys.empty() && !isNewSuccessor) return {};
     ProtectedStorage::Set(name, record->dump());
     Log::Warning("The player {} of {} is set aside for {}, who takes its place: {}", id, server, replacedBy, why);
     for (const std::string& key : keys) Log::Warning("The payment {} is set aside with the player {}", key, id);

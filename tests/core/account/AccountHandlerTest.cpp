@@ -5,6 +5,7 @@
 
 #include "bake/Files.h"
 #include "core/account/AccountHandler.h"
+#include "core/account/ReplacedIdentities.h"
 #include "core/account/StoredIdentity.h"
 #include "core/api/ApiHandler.h"
 #include "core/app/PreferenceKeys.h"
@@ -173,7 +174,11 @@ std::string Hex(std::string_view bytes) {
 TEST_F(AccountHandlerTest, APlayerWhomTheServerRefusesOrWhoseTokenIsLostIsSetAsideForANewGuest) {
     const std::pair<const char*, std::function<void(const std::filesystem::path&)>> kCauses[] = {
         {"the server refused it",
-         [](const auto&) { ProtectedStorage::Set(StoredIdentity::TokenName(StoredIdentity::Id()), "0123"); }},
+         [](const auto&) {
+             ProtectedStorage::Set(StoredIdentity::TokenName(StoredIdentity::Id()), "0123");
+             // An earlier run set the player aside for a guest, and ended before it could store the guest.
+             ReplacedIdentities::SetAside("6761ffffffffffff", "the server refused it");
+         }},
         {"its token cannot be read", [](const auto& folder) { std::filesystem::remove(folder / "protected/key"); }},
         {"its token cannot be read",
          [](const auto&) {
