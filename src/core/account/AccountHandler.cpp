@@ -168,7 +168,13 @@ Task<AccountHandler::Answer> AccountHandler::Modify(Currency currency, int amoun
         // older than another's.
         if (!isLast) landed.wasOverlapped = true;
     }
-    if (isLast && std::exchange(landed.wasOverlapped, false)) TryFetchWallet();
+    if (isLast && std::exchange(landed.wasOverlapped, false)) {
+        try {
+            co_await Fetch(currency, until);
+        } catch (const std::exception&) {
+            // The next change or fetch tells the balance.
+        }
+    }
     if (reply) co_return Answer::Made;
     const bool isRefused =
         ApiHandler::IsOurRefusal(*heard, ApiHandler::kBalanceRefusalStatus, ApiHandler::kRefusedBalance);

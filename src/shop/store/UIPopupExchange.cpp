@@ -81,8 +81,8 @@ Fire UIPopupExchange::See(Task<CoinExchange::Outcome> spend) {
         // The notice asks the player to try again, so the button must take that try. A repeat of an exchange of all
         // that did reach the server is not charged twice.
         if (IsAlive()) m_exchangeAllBtn->interactable = true;
-        const bool isRefused = outcome.answer == AccountHandler::Answer::Refused;
-        co_return Library::ShowNotice(isRefused ? "Exchange_Notice_TooFew" : "Exchange_Notice_Failed");
+        if (outcome.answer == AccountHandler::Answer::Refused) co_return Library::ShowNotice("Exchange_Notice_TooFew");
+        co_return Library::ShowNotice("Exchange_Notice_Failed");
     }
     if (!co_await Fulfilment::Deliver(*outcome.credit, kParticleCount)) Library::ShowNotice("Shop_Notice_Owed");
 }

@@ -3,6 +3,7 @@
 #include "core/api/ApiHandler.h"
 #include "core/app/PreferenceKeys.h"
 #include "core/app/ScreenIndex.h"
+#include "drive/SlowLink.h"
 #include "engine/io/Preferences.h"
 #include "engine/runtime/Screens.h"
 #include "platform/Outages.h"
@@ -22,9 +23,22 @@ constexpr auto kWaiting = "Reaching your wallet";
 
 class Purchases : public ShopTest {
 protected:
+    using ShopTest::ShopTest;
+
     void OpenShop(const char* counter = "m_gemBtn") {
         Arrive();
         Tap(counter);
+    }
+};
+
+/// Straight from the server, and over a slow link.
+class Exchanges : public Purchases, public testing::WithParamInterface<bool> {
+protected:
+    Exchanges() : Purchases(Options()) {}
+    static Drive::Driver::Options Options() {
+        Drive::Driver::Options options;
+        if (GetParam()) options.link.emplace();
+        return options;
     }
 };
 
@@ -226,7 +240,7 @@ TEST_F(Purchases, CoinsAreExchangedOneGemAtATimeOrAllAtOnce) {
     EXPECT_EQ(TextOf("exchangeAllAmountText"), "0");
 }
 
-TEST_F(Purchases, EachTapOfTheSingleExchangeIsAnExchangeOfItsOwn) {
+TEST_P(Exchanges, EachTapOfTheSingleExchangeIsAnExchangeOfItsOwn) {
     OpenShop("m_coinBtn");
     m_server->Hold(kCoinSpend);
     Tap("exchangeSingleBtn");
@@ -239,7 +253,7 @@ TEST_F(Purchases, EachTapOfTheSingleExchangeIsAnExchangeOfItsOwn) {
     EXPECT_FALSE(SeesText(kWaiting));
 }
 
-TEST_F(Purchases, OnlyOurServersRefusalOfAnExchangeSaysTheCoinsAreTooFew) {
+TEST_P(Exchanges, OnlyOurServersRefusalOfAnExchangeSaysTheCoinsAreTooFew) {
     OpenShop("m_coinBtn");
     Preferences::SetInt("ISFIRSTPLAY", 1);
     for (const Server::Reply& reply : RepliesThatRefuseNoChange()) {
@@ -272,7 +286,7 @@ TEST_F(Purchases, AnExchangeOfAllThatFailedCanBeTriedAgainAtOnce) {
     ExpectChange({3, 0, -120});
 }
 
-TEST_F(Purchases, AnExchangeWithoutAnAnswerEndsUnheardAfterItsTimeAndIsSeenThroughLater) {
+TEST_P(Exchanges, AnExchangeWithoutAnAnswerEndsUnheardAfterItsTimeAndIsSeenThroughLater) {
     OpenShop("m_coinBtn");
     Preferences::SetInt("ISFIRSTPLAY", 1);
     m_server->Hold(kCoinSpend);
@@ -349,6 +363,9 @@ TEST_F(Purchases, AnExchangeOwesItsGemsOnlyOnceTheCoinsAreSpent) {
     Relaunch();
     ExpectChange({3});
 }
+
+INSTANTIATE_TEST_SUITE_P(Shop, Exchanges, testing::Bool(),
+                         [](const auto& info) { return info.param ? "OverALink" : "Direct"; });
 
 }  // namespace
 }  // namespace Tandrel::Store

@@ -1,6 +1,7 @@
 #include "core/account/AccountHandler.h"
 #include "core/app/PreferenceKeys.h"
 #include "core/app/ScreenIndex.h"
+#include "drive/SlowLink.h"
 #include "engine/io/Preferences.h"
 #include "support/ChapterTest.h"
 #include "support/Interceptor.h"
@@ -29,10 +30,21 @@ const std::string kOffer = R"(
     Ben     | Outside.
 )";
 
-/// The same offers in the choice window, and as the answers of a chat.
-class OfferTest : public ChapterTest, public testing::WithParamInterface<bool> {
+struct Where {
+    bool isChat;
+    bool isOverALink;
+};
+
+/// The same offers in the choice window, and as the answers of a chat, straight from the server or over a slow link.
+class OfferTest : public ChapterTest, public testing::WithParamInterface<Where> {
 protected:
-    bool IsChat() const { return GetParam(); }
+    OfferTest() : ChapterTest(Options()) {}
+    static Drive::Driver::Options Options() {
+        Drive::Driver::Options options;
+        if (GetParam().isOverALink) options.link.emplace();
+        return options;
+    }
+    bool IsChat() const { return GetParam().isChat; }
     std::string KeyOf(const std::string& name) const {
         return m_book.id + (IsChat() ? "/MessageChoice_" : "/Choice_") + name;
     }
@@ -236,8 +248,12 @@ TEST_P(OfferTest, ATapAfterComingBackWaitsForThePaymentOnItsWayAndIsChargedNothi
     EXPECT_EQ(Gems(), gems - 20);
 }
 
-INSTANTIATE_TEST_SUITE_P(Story, OfferTest, testing::Bool(),
-                         [](const auto& info) { return info.param ? "Chat" : "Window"; });
+std::string NameOf(const testing::TestParamInfo<Where>& info) {
+    return std::string(info.param.isChat ? "Chat" : "Window") + (info.param.isOverALink ? "OverALink" : "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Story, OfferTest, testing::Values(Where{false, false}, Where{true, false}), NameOf);
+INSTANTIATE_TEST_SUITE_P(SlowStory, OfferTest, testing::Values(Where{false, true}, Where{true, true}), NameOf);
 
 using ChoiceWindowTest = StageTest;
 
