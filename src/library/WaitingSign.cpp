@@ -10,8 +10,8 @@
 namespace Tandrel::Library {
 namespace {
 
-/// Under the notices, which take its place once a payment is answered.
-constexpr int kSortingOrder = 370;
+/// Over the loading screens, under which Play spends its ticket, and under the no-internet pop-up.
+constexpr int kSortingOrder = 510;
 
 struct Shown {
     int waiting = 0;
