@@ -23,6 +23,7 @@
 #include "library/Toast.h"
 #include "library/UIOfflineBookshelf.h"
 #include "library/UIStoryList.h"
+#include "library/WaitingSign.h"
 #include "shop/ads/AdMobManager.h"
 #include "shop/store/IAPPackPopup.h"
 
@@ -169,6 +170,7 @@ void UIBookDetails::TestSkipToChapter(int num) const {
 
 Fire UIBookDetails::OnPlayButtonClicked() {
     m_playButton->interactable = false;
+    const double ticketDeadline = AccountHandler::PaymentDeadline();
     // The no-internet pop-up's retry loads the home screen again, without these details.
     if (!App::InternetManager::instance->CheckInternetConnection(false)) co_return;
 
@@ -185,7 +187,7 @@ Fire UIBookDetails::OnPlayButtonClicked() {
     if (needsTicket && !co_await CheckTickets()) co_return;
     if (!co_await AwaitStory()) co_return;
     if (needsTicket) {
-        if (!co_await SpendTicket()) co_return;
+        if (!co_await SpendTicket(ticketDeadline)) co_return;
         job.Report(kProgressAfterTicket);
     }
     Ads::AdMobManager::instance->PreloadInterstitialAds();
@@ -231,15 +233,20 @@ Task<bool> UIBookDetails::AwaitStory() {
     co_return false;
 }
 
-Task<bool> UIBookDetails::SpendTicket() {
+Task<bool> UIBookDetails::SpendTicket(double until) {
     Log::Info("Use Ticket To Play Story");
-    const Ref<AccountHandler> account = AccountHandler::Instance();
-    if (!co_await account->PayTickets(kTicketCost, TicketKey())) {
-        account->user && account->user->tickets < kTicketCost ? OfferTickets() : ShowNotice("BK_Notice_TicketRefused");
-        co_return false;
+    AccountHandler::Answer answer = AccountHandler::Answer::Unheard;
+    {
+        const WaitingSign sign;
+        answer = co_await AccountHandler::Instance()->TryPayTickets(kTicketCost, TicketKey(), until);
     }
-    Preferences::SetInt(TicketKey(), 1);
-    co_return true;
+    if (answer == AccountHandler::Answer::Made) {
+        Preferences::SetInt(TicketKey(), 1);
+        co_return true;
+    }
+    // Only the server's own word says that the wallet holds too few: what the game saw of it may be old.
+    answer == AccountHandler::Answer::Refused ? OfferTickets() : ShowNotice("BK_Notice_TicketUnheard");
+    co_return false;
 }
 
 }  // namespace Tandrel::Library

@@ -60,7 +60,8 @@ private:
     /// Each gives false, having told the reader why, when the chapter cannot start.
     Task<bool> CheckTickets();
     Task<bool> AwaitStory();
-    Task<bool> SpendTicket();
+    /// With the waiting sign up until the server answers, or `until`.
+    Task<bool> SpendTicket(double until);
 
     std::shared_ptr<Content::ChapterList> m_chapterList;
     std::string m_bookId;

@@ -28,11 +28,11 @@ Journey::Game Launch(const Journey& journey) {
     return Launch(journey, journey.server.Url(), true);
 }
 
-void ExpectEverythingToCountOnce(Journey& journey) {
+void ExpectEverythingToCountOnce(Journey& journey, int exchanges = 1) {
     ASSERT_NO_THROW(journey.Travel(Launch(journey)));
     // What is still owed is sent after the next login.
     journey.requests.Clear();
-    Journey::ExpectEverythingCountedOnce(journey.Arrive(Launch(journey)));
+    Journey::ExpectEverythingCountedOnce(journey.Arrive(Launch(journey)), exchanges);
 }
 
 /// The requests of a journey on a good network, as patterns that fit any player.
@@ -71,6 +71,10 @@ protected:
     static void Spoil(Journey& journey, const std::string& pattern, int skip) {
         journey.requests.Fail(pattern, std::get<Fault>(GetParam()), {skip, std::get<int>(GetParam())});
     }
+    /// An exchange whose every attempt is spoiled is tapped for again, and is seen through at the next login.
+    static int ExchangesWhenSpoiling(const std::string& pattern) {
+        return Contains(pattern, "coins?action=spend") && std::get<int>(GetParam()) == 3 ? 2 : 1;
+    }
 };
 
 TEST_P(BadNetworkTest, EveryPaymentAndCreditFailsAndCountsOnce) {
@@ -81,7 +85,7 @@ TEST_P(BadNetworkTest, EveryPaymentAndCreditFailsAndCountsOnce) {
     Spoil(journey, "gems?action=spend", 2);
     for (const char* pattern : {"gems?action=add", "tickets?action=add", "coins?action=spend"})
         Spoil(journey, pattern, 0);
-    ExpectEverythingToCountOnce(journey);
+    ExpectEverythingToCountOnce(journey, ExchangesWhenSpoiling("coins?action=spend"));
 }
 
 TEST_P(BadNetworkTest, AnyOneRequestFailsAndThePlayerGoesOn) {
@@ -92,7 +96,7 @@ TEST_P(BadNetworkTest, AnyOneRequestFailsAndThePlayerGoesOn) {
         Journey journey;
         Spoil(journey, *nth,
               std::count_if(patterns.begin(), nth, [&](auto& earlier) { return Contains(earlier, *nth); }));
-        ExpectEverythingToCountOnce(journey);
+        ExpectEverythingToCountOnce(journey, ExchangesWhenSpoiling(*nth));
     }
 }
 

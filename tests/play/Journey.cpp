@@ -63,12 +63,12 @@ nlohmann::json Journey::Arrive(const Game& game) {
     return Ask("state");
 }
 
-void Journey::ExpectEverythingCountedOnce(const nlohmann::json& state) {
+void Journey::ExpectEverythingCountedOnce(const nlohmann::json& state, int exchanges) {
     // A new guest's wallet is cut down to 80 gems and 6 tickets, late if need be, and the welcome pack holds 150 gems
     // and 10 tickets.
-    EXPECT_EQ(state["gems"], 80 + 150 + 1 - kChoiceCost - kStyleCost);
+    EXPECT_EQ(state["gems"], 80 + 150 + exchanges - kChoiceCost - kStyleCost);
     EXPECT_EQ(state["tickets"], 6 + 10 - 1);
-    EXPECT_EQ(state["coins"], 120 - 40);
+    EXPECT_EQ(state["coins"], 120 - exchanges * 40);
 }
 
 nlohmann::json Journey::Ask(const std::string& command) {

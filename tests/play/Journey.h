@@ -30,8 +30,9 @@ public:
     /// Only launches, and gives the `state` of the home screen once the player is logged in.
     nlohmann::json Arrive(const Game& game);
     /// Checks the wallet in that `state` after a whole journey: nothing was charged twice, and every purchase and
-    /// credit arrived once.
-    static void ExpectEverythingCountedOnce(const nlohmann::json& state);
+    /// credit arrived once. Each tap of the single exchange is an exchange of its own, so one whose spend got no answer
+    /// is followed by a second tap, and both count.
+    static void ExpectEverythingCountedOnce(const nlohmann::json& state, int exchanges = 1);
 
     const TemporaryFolder phone;
     const TemporaryFolder serverFolder;

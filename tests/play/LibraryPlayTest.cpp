@@ -17,6 +17,7 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 constexpr auto kSpend = "tickets?action=spend";
+constexpr auto kTicketUnheard = "couldn't reach your wallet";
 
 class LibraryPlayTest : public HomeTest {
 protected:
@@ -196,18 +197,50 @@ TEST_F(LibraryPlayTest, FavouritesAndBooksBegunAreOnTheBookmarkPageInEveryLaterR
     EXPECT_EQ(Preferences::GetString("MY_FAVOURITE_READ_1"), "");
 }
 
-TEST_F(LibraryPlayTest, ATicketThatIsNotConfirmedStartsNothing) {
+TEST_F(LibraryPlayTest, ATicketThatIsNotConfirmedStartsNothingAndOnlyOurServerSaysThereAreTooFew) {
     GoHome();
     OpenBook(kGales);
-    for (const Fault fault : {Fault::Refuse, Fault::ErrorPage}) {
-        Requests().Fail(kSpend, fault);
+    std::vector<Server::Reply> silences = RepliesThatRefuseNoChange();
+    silences.push_back({.status = 503});
+    for (const Server::Reply& reply : silences) {
+        SCOPED_TRACE(reply.status);
+        Requests().Answer(kSpend, reply);
         Tap("playButton");
-        ExpectNotice("ticket could not be confirmed");
+        ExpectNotice(kTicketUnheard);
         Requests().Clear();
     }
     EXPECT_EQ(Preferences::GetString("LAST_READING_1"), "");
+
+    // The phone still counts six tickets, but the server's word is what the reader is shown.
+    Requests().Answer(kSpend, Server::RefusalReply({Server::kConflict}));
+    Tap("playButton");
+    Tap("closeNoTicketBtn");
+    StepUntil([&] { return CanTap("closeOfferBtn"); }, "the offer");
+    Tap("closeOfferBtn");
+    Requests().Clear();
     Play();
     EXPECT_EQ(Tickets(), 5);
+}
+
+TEST_F(LibraryPlayTest, ATicketWithoutAnAnswerEndsUnheardAfterItsTimeAndALateReplyChangesNothing) {
+    GoHome();
+    OpenBook(kGales);
+    Requests().Hold(kSpend);
+    Tap("playButton");
+    StepSeconds(Account::AccountHandler::kPaymentSeconds - 1);
+    EXPECT_TRUE(SeesText("Reaching your wallet"));
+    EXPECT_FALSE(CanTap("playButton"));
+    ExpectNotice(kTicketUnheard);
+    StepSeconds(0.5);
+    EXPECT_FALSE(SeesText("Reaching your wallet"));
+    const std::size_t attempts = Requests().Count(kSpend);
+    Requests().Clear();
+    StepSeconds(2);
+    EXPECT_EQ(Requests().Count(kSpend), attempts) << "no attempt after the deadline";
+    EXPECT_EQ(TextOf("m_ticketLabel"), "6");
+
+    Play();
+    EXPECT_EQ(Tickets(), 5) << "charged once in all";
 }
 
 TEST_F(LibraryPlayTest, ALastTicketWhoseRepliesWereAllLostStillOpensItsChapter) {
@@ -217,7 +250,7 @@ TEST_F(LibraryPlayTest, ALastTicketWhoseRepliesWereAllLostStillOpensItsChapter) 
     OpenBook(kGales);
     Requests().Fail(kSpend, Fault::LoseReply);
     Tap("playButton");
-    ExpectNotice("ticket could not be confirmed");
+    ExpectNotice(kTicketUnheard);
     ASSERT_EQ(Tickets(), 0);
 
     Requests().Clear();

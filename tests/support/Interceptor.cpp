@@ -25,6 +25,14 @@ Reply Spoil(Fault fault, const std::function<Reply()>& answer) {
 
 }  // namespace
 
+std::vector<Reply> RepliesThatRefuseNoChange() {
+    return {{.status = 403, .body = "<html><body>Access denied</body></html>", .contentType = "text/html"},
+            {.status = Server::kConflict},
+            Server::RefusalReply({Server::kBadRequest}),
+            Server::RefusalReply({Server::kUnauthorized}),
+            Server::RefusalReply({Server::kNotFound})};
+}
+
 struct Interceptor::State {
     struct Rule {
         std::string pattern;

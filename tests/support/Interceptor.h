@@ -22,6 +22,10 @@ enum class Fault {
     CutShort,
 };
 
+/// Answers to a change of the wallet that refuse nothing of it, though each looks like a refusal: a gateway's page, a
+/// 409 without our server's mark, and our server's own refusals of something other than the balance.
+std::vector<Server::Reply> RepliesThatRefuseNoChange();
+
 /// Watches a server's requests and spoils chosen ones, for as long as it lives.
 ///
 /// A pattern matches a request whose line ("POST /users/1/gems?action=spend") contains it.

@@ -157,21 +157,25 @@ bool AccountHandler::Logout() {
     return std::exchange(m_loginStrategy, nullptr)->Logout();
 }
 
-Task<> AccountHandler::FetchGems() {
-    return Fetch(kGems);
+double AccountHandler::PaymentDeadline() {
+    return Clock::RealTime() + kPaymentSeconds;
+}
+
+Task<> AccountHandler::FetchGems(double until) {
+    return Fetch(kGems, until);
 }
 
 Task<> AccountHandler::FetchTickets() {
-    return Fetch(kTickets);
+    return Fetch(kTickets, kNoDeadline);
 }
 
 Task<> AccountHandler::FetchCoins() {
-    return Fetch(kCoins);
+    return Fetch(kCoins, kNoDeadline);
 }
 
 Task<> AccountHandler::TryFetchWallet() {
     try {
-        for (const Currency& currency : {kGems, kTickets, kCoins}) co_await Fetch(currency);
+        for (const Currency& currency : {kGems, kTickets, kCoins}) co_await Fetch(currency, kNoDeadline);
     } catch (const std::exception&) {
         // The wallet is heard of again with its next change.
     }
@@ -200,18 +204,19 @@ void AccountHandler::HoldLoginMethod(const std::string& platform) {
     if (platform == "google") m_loginStrategy = std::make_shared<GgLogin>();
 }
 
-Task<> AccountHandler::Fetch(Currency currency) {
+Task<> AccountHandler::Fetch(Currency currency, double until) {
     const std::string id = LoggedInId();
     const int changesBefore = m_changeCounts[currency.resource];
-    const auto reply =
-        co_await ApiHandler::Configured().GetOne<WalletAmount>(fmt::format("users/{}/{}", id, currency.resource));
+    const auto reply = co_await ApiHandler::Configured().Until(until).GetOne<WalletAmount>(
+        fmt::format("users/{}/{}", id, currency.resource));
     if (!reply) throw std::runtime_error(fmt::format("The fetch of the {} got no reply", currency.resource));
     // A change that was confirmed meanwhile may have reached the server after this fetch did.
     const bool isOvertaken = user && m_changeCounts[currency.resource] != changesBefore;
     SetBalance(id, currency, isOvertaken ? (*user).*currency.balance : reply->amount, true);
 }
 
-Task<AccountHandler::Answer> AccountHandler::Modify(Currency currency, int amount, std::string idempotencyKey) {
+Task<AccountHandler::Answer> AccountHandler::Modify(Currency currency, int amount, std::string idempotencyKey,
+                                                    double until) {
     const std::string id = LoggedInId();
     // No balance covers this spend, and its size is not a 32-bit number.
     if (amount == std::numeric_limits<int>::min()) co_return Answer::Refused;
@@ -220,11 +225,25 @@ Task<AccountHandler::Answer> AccountHandler::Modify(Currency currency, int amoun
     if (!idempotencyKey.empty()) api.AddHeader(ApiHandler::kIdempotencyKey, idempotencyKey);
     const auto heard = std::make_shared<ApiHandler::Heard>();
     const auto path = fmt::format("users/{}/{}?action={}", id, currency.resource, amount > 0 ? "add" : "spend");
-    const auto reply = co_await api.Hear(heard).Post(path, WalletAmount{std::abs(amount)});
+    Overlap& overlap = m_changesOnTheirWay[currency.resource];
+    ++overlap.count;
+    const auto reply = co_await api.Hear(heard).Until(until).Post(path, WalletAmount{std::abs(amount)});
+    Overlap& landed = m_changesOnTheirWay[currency.resource];
+    const bool isLast = --landed.count == 0;
     if (reply) {
         SetBalance(id, currency, reply->amount, false);
-        co_return Answer::Made;
+        // Replies to changes that were on their way together may come in any order, so the last one's balance may be
+        // older than another's.
+        if (!isLast) landed.wasOverlapped = true;
     }
+    if (isLast && std::exchange(landed.wasOverlapped, false)) {
+        try {
+            co_await Fetch(currency, until);
+        } catch (const std::exception&) {
+            // The next change or fetch tells the balance.
+        }
+    }
+    if (reply) co_return Answer::Made;
     const bool isRefused =
         ApiHandler::IsOurRefusal(*heard, ApiHandler::kBalanceRefusalStatus, ApiHandler::kRefusedBalance);
     co_return isRefused ? Answer::Refused : Answer::Unheard;
@@ -234,31 +253,29 @@ bool AccountHandler::IsPaymentInDoubt(const std::string& purpose) {
     return Preferences::HasKey(App::Keys::PaymentInDoubt(purpose));
 }
 
-Task<AccountHandler::Answer> AccountHandler::Change(Currency currency, int amount, std::string purpose) {
+Task<AccountHandler::Answer> AccountHandler::Change(Currency currency, int amount, std::string purpose, double until) {
     // However the player came to ask for it again, it is one thing, paid once.
     if (const auto first = m_paymentsOnTheirWay.find(purpose); first != m_paymentsOnTheirWay.end()) {
         const Task<Answer> answer = first->second;
         co_return co_await answer;
     }
-    const Task<Answer> change = ChangeOnce(currency, amount, purpose);
+    const Task<Answer> change = ChangeOnce(currency, amount, purpose, until);
     if (change.IsDone()) co_return co_await change;
     m_paymentsOnTheirWay.emplace(purpose, change);
     const Finally settle([&] { m_paymentsOnTheirWay.erase(purpose); });
     co_return co_await change;
 }
 
-Task<AccountHandler::Answer> AccountHandler::ChangeOnce(Currency currency, int amount, std::string purpose) {
+Task<AccountHandler::Answer> AccountHandler::ChangeOnce(Currency currency, int amount, std::string purpose,
+                                                        double until) {
     const bool isRepeat = IsPaymentInDoubt(purpose);
-    const bool isCovered = amount > 0 || (user && (*user).*currency.balance >= -static_cast<long long>(amount));
-    // A refusal that is expected leaves no doubt.
-    if (!isRepeat && !isCovered) co_return co_await Modify(currency, amount, {});
-
+    // Even a spend beyond the balance that the game last saw: the server may hold more by now.
     const std::string record = App::Keys::PaymentInDoubt(purpose);
     if (!isRepeat) Preferences::SetString(record, ApiHandler::NewIdempotencyKey());
     Preferences::Save();
-    const Answer answer = co_await Modify(currency, amount, Preferences::GetString(record));
+    const Answer answer = co_await Modify(currency, amount, Preferences::GetString(record), until);
     if (answer == Answer::Unheard) co_return answer;
-    // Nor does a refusal, since the server keeps the answer to a key only when it has made the change.
+    // A refusal ends the doubt, since the server keeps the answer to a key only when it has made the change.
     Preferences::DeleteKey(record);
     // A repeat is answered with the balance of its first arrival.
     if (answer == Answer::Made && isRepeat) TryFetchWallet();

@@ -37,8 +37,15 @@ public:
     Task<bool> LoginAsNewGuestInPlaceOfStored(std::string why);
     bool Logout();
 
-    /// These fail without a user, and without a reply.
-    Task<> FetchGems();
+    /// A payment and all of its attempts end this long after the tap, in real time, and it is unheard if no answer
+    /// came.
+    static constexpr double kPaymentSeconds = 30;
+    static constexpr double kNoDeadline = std::numeric_limits<double>::infinity();
+    /// The moment of `Clock::RealTime()` by which a payment asked for now ends.
+    static double PaymentDeadline();
+
+    /// These fail without a user, and without a reply by `until`.
+    Task<> FetchGems(double until = kNoDeadline);
     Task<> FetchTickets();
     Task<> FetchCoins();
     /// Fetches all three in turn. A failure ends it silently, and leaves the counters as they are.
@@ -62,18 +69,36 @@ public:
         Unheard,
     };
 
-    /// These spend for the thing that `purpose` names. A payment that got no answer may have been made all the same, so
-    /// the next one for that purpose, in a later run too, repeats it and is not charged a second time. One for a
-    /// purpose whose payment is still on its way waits for that one, sends nothing and gives its answer.
-    Task<bool> PayGems(int cost, std::string purpose) { return IsMade(TryPayGems(cost, std::move(purpose))); }
-    Task<bool> PayTickets(int cost, std::string purpose) { return IsMade(Change(kTickets, -cost, std::move(purpose))); }
-    Task<bool> PayCoins(int cost, std::string purpose) { return IsMade(Change(kCoins, -cost, std::move(purpose))); }
-    /// Tells a refusal from the absence of an answer.
-    Task<Answer> TryPayGems(int cost, std::string purpose) { return Change(kGems, -cost, std::move(purpose)); }
-    /// These credit what `purpose` names, and a repeat after lost replies is credited once, in the same way.
-    Task<bool> CreditGems(int amount, std::string purpose) { return IsMade(Change(kGems, amount, std::move(purpose))); }
+    /// These spend for the thing that `purpose` names, and every one that is sent is in doubt until the server itself
+    /// answers it. A payment that got no answer may have been made all the same, so the next one for that purpose, in a
+    /// later run too, repeats it and is not charged a second time. One for a purpose whose payment is still on its way
+    /// waits for that one, sends nothing and gives its answer. Each ends unheard at `until`.
+    Task<bool> PayGems(int cost, std::string purpose, double until = PaymentDeadline()) {
+        return IsMade(TryPayGems(cost, std::move(purpose), until));
+    }
+    Task<bool> PayTickets(int cost, std::string purpose, double until = PaymentDeadline()) {
+        return IsMade(TryPayTickets(cost, std::move(purpose), until));
+    }
+    Task<bool> PayCoins(int cost, std::string purpose, double until = PaymentDeadline()) {
+        return IsMade(TryPayCoins(cost, std::move(purpose), until));
+    }
+    /// These tell a refusal from the absence of an answer.
+    Task<Answer> TryPayGems(int cost, std::string purpose, double until = PaymentDeadline()) {
+        return Change(kGems, -cost, std::move(purpose), until);
+    }
+    Task<Answer> TryPayTickets(int cost, std::string purpose, double until = PaymentDeadline()) {
+        return Change(kTickets, -cost, std::move(purpose), until);
+    }
+    Task<Answer> TryPayCoins(int cost, std::string purpose, double until = PaymentDeadline()) {
+        return Change(kCoins, -cost, std::move(purpose), until);
+    }
+    /// These credit what `purpose` names, and a repeat after lost replies is credited once, in the same way. A refusal
+    /// means that the balance would pass its cap.
+    Task<bool> CreditGems(int amount, std::string purpose) {
+        return IsMade(Change(kGems, amount, std::move(purpose), kNoDeadline));
+    }
     Task<bool> CreditTickets(int amount, std::string purpose) {
-        return IsMade(Change(kTickets, amount, std::move(purpose)));
+        return IsMade(Change(kTickets, amount, std::move(purpose), kNoDeadline));
     }
     /// Whether a change for that purpose was sent and has not been confirmed.
     static bool IsPaymentInDoubt(const std::string& purpose);
@@ -113,10 +138,10 @@ private:
     Task<bool> LogInInPlaceOf(std::string id, std::string why);
     /// Stores a new guest whom our server has made in the stored player's place, with a new phone's cut of the wallet.
     void StoreInPlaceOfStored(const User& guest, const std::string& why);
-    Task<> Fetch(Currency currency);
-    Task<Answer> Modify(Currency currency, int amount, std::string idempotencyKey);
-    Task<Answer> Change(Currency currency, int amount, std::string purpose);
-    Task<Answer> ChangeOnce(Currency currency, int amount, std::string purpose);
+    Task<> Fetch(Currency currency, double until);
+    Task<Answer> Modify(Currency currency, int amount, std::string idempotencyKey, double until = kNoDeadline);
+    Task<Answer> Change(Currency currency, int amount, std::string purpose, double until);
+    Task<Answer> ChangeOnce(Currency currency, int amount, std::string purpose, double until);
     std::string LoggedInId() const;
     void SetBalance(const std::string& userId, const Currency& currency, int amount, bool isFetch);
 
@@ -124,6 +149,13 @@ private:
     /// How many changes of each currency the server has confirmed.
     std::map<std::string, int> m_changeCounts;
     std::map<std::string, Task<Answer>> m_paymentsOnTheirWay;
+    struct Overlap {
+        int count = 0;
+        /// One of them was answered while another was still on its way.
+        bool wasOverlapped = false;
+    };
+    /// The changes of each currency that have been sent and not answered yet.
+    std::map<std::string, Overlap> m_changesOnTheirWay;
 };
 
 }  // namespace Tandrel::Account

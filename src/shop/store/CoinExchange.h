@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "core/account/AccountHandler.h"
 #include "engine/runtime/Task.h"
 #include "shop/store/OwedCredits.h"
 
@@ -11,16 +12,27 @@ namespace Tandrel::Store::CoinExchange {
 
 inline constexpr int kCoinsPerGem = 40;
 
-/// Spends the logged-in player's coins for `gems` and records the gems as owed, without sending them. Gives nothing
-/// when the server did not confirm the spend; sending the same number again then repeats it, and is not charged twice.
-Task<std::optional<OwedCredit>> Spend(int gems);
+/// What the server made of the spend of the coins, and the gems that it has left owed.
+struct Outcome {
+    Account::AccountHandler::Answer answer = Account::AccountHandler::Answer::Unheard;
+    std::optional<OwedCredit> credit;
+};
 
-/// Whether the spend for an exchange of `gems` by the logged-in player is on its way. A second tap meanwhile asks for
-/// the same exchange, which the first one sees through.
-bool IsOnItsWay(int gems);
+/// Spends the logged-in player's coins for one gem, as an exchange of its own however many others are on their way.
+/// Records the gem as owed, without sending it, once the server confirms. One that gets no answer by `until` is seen
+/// through at a later login.
+Task<Outcome> SpendForOne(double until);
 
-/// Repeats each of the logged-in player's exchanges whose spend was not confirmed, and records the gems of those that
-/// the server confirms. One that fails again is left for the next time.
+/// Spends the logged-in player's coins for `gems` at once, in the same way. When it got no answer, sending the same
+/// number again repeats it, and is not charged twice.
+Task<Outcome> SpendForAll(int gems, double until);
+
+/// Whether the exchange of all the coins for `gems` by the logged-in player is on its way. A second tap meanwhile asks
+/// for the same exchange, which the first one sees through.
+bool IsAllOnItsWay(int gems);
+
+/// Repeats each of the logged-in player's exchanges whose spend was not confirmed, each under its own key, and records
+/// the gems of those that the server confirms. One that fails again is left for the next time.
 Task<> SettleWhatIsInDoubt();
 
 }  // namespace Tandrel::Store::CoinExchange

@@ -14,6 +14,9 @@ inline constexpr std::string_view kMonthlyPackPurchaseTime = "MonthlyPackPurchas
 /// A JSON list of what has been paid for and not credited yet.
 inline constexpr std::string_view kOwedCredits = "OwedCredits";
 
+/// The number of the last exchange of one gem, which makes each one's purpose its own.
+inline constexpr std::string_view kExchangeSerial = "ExchangeSerial";
+
 /// When each cool-down ends.
 inline constexpr std::string_view kDiamondAdRewardTime = "DiamondAdRewardTime";
 inline constexpr std::string_view kTicketAdRewardTime = "TicketAdRewardTime";

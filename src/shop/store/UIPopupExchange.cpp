@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "library/Notice.h"
+#include "library/WaitingSign.h"
 #include "shop/store/CoinExchange.h"
 #include "shop/store/Fulfilment.h"
 
@@ -50,28 +51,40 @@ void UIPopupExchange::UpdateCoinValue() {
 }
 
 void UIPopupExchange::OnClick_ExchangeSingle() {
-    Exchange(std::min(Coins() / CoinExchange::kCoinsPerGem, 1));
+    // Each tap is an exchange of its own, and the button takes the next one while the first is on its way.
+    if (Coins() < CoinExchange::kCoinsPerGem) return ShowTooFew();
+    See(CoinExchange::SpendForOne(AccountHandler::PaymentDeadline()));
 }
 
 void UIPopupExchange::OnClick_ExchangeAll() {
-    if (m_exchangeAllNum > 0) m_exchangeAllBtn->interactable = false;
-    Exchange(m_exchangeAllNum);
+    const int gems = m_exchangeAllNum;
+    if (gems <= 0) return ShowTooFew();
+    // The first tap sees it through, and charges once.
+    if (CoinExchange::IsAllOnItsWay(gems)) return;
+    m_exchangeAllBtn->interactable = false;
+    See(CoinExchange::SpendForAll(gems, AccountHandler::PaymentDeadline()));
 }
 
-Fire UIPopupExchange::Exchange(int gems) {
-    const Finally refresh([this] { UpdateCoinValue(); });
-    if (gems <= 0) co_return Library::ShowNotice("Exchange_Notice_TooFew");
-    // The first tap sees it through, and charges once.
-    if (CoinExchange::IsOnItsWay(gems)) co_return;
+void UIPopupExchange::ShowTooFew() {
+    Library::ShowNotice("Exchange_Notice_TooFew");
+    UpdateCoinValue();
+}
 
-    const std::optional<OwedCredit> credit = co_await CoinExchange::Spend(gems);
-    if (!credit) {
-        // The notice asks the player to try again, so the button must take that try. A repeat of a spend that did
-        // reach the server is not charged twice.
+Fire UIPopupExchange::See(Task<CoinExchange::Outcome> spend) {
+    const Finally refresh([this] { UpdateCoinValue(); });
+    CoinExchange::Outcome outcome;
+    {
+        const Library::WaitingSign sign;
+        outcome = co_await spend;
+    }
+    if (!outcome.credit) {
+        // The notice asks the player to try again, so the button must take that try. A repeat of an exchange of all
+        // that did reach the server is not charged twice.
         if (IsAlive()) m_exchangeAllBtn->interactable = true;
+        if (outcome.answer == AccountHandler::Answer::Refused) co_return Library::ShowNotice("Exchange_Notice_TooFew");
         co_return Library::ShowNotice("Exchange_Notice_Failed");
     }
-    if (!co_await Fulfilment::Deliver(*credit, kParticleCount)) Library::ShowNotice("Shop_Notice_Owed");
+    if (!co_await Fulfilment::Deliver(*outcome.credit, kParticleCount)) Library::ShowNotice("Shop_Notice_Owed");
 }
 
 }  // namespace Tandrel::Store

@@ -2,6 +2,7 @@
 
 #include "engine/runtime/Component.h"
 #include "engine/runtime/Task.h"
+#include "shop/store/CoinExchange.h"
 
 namespace Tandrel {
 class Button;
@@ -10,7 +11,7 @@ class Text;
 
 namespace Tandrel::Store {
 
-/// Exchanges coins for gems, one at a time or as many as the coins buy. An exchange is seen through even when the
+/// Exchanges coins for gems, one gem a tap or as many as the coins buy. An exchange is seen through even when the
 /// pop-up is closed meanwhile.
 class UIPopupExchange : public Component {
 public:
@@ -23,7 +24,9 @@ public:
     void OnClick_ExchangeAll();
 
 private:
-    Fire Exchange(int gems);
+    void ShowTooFew();
+    /// Shows the waiting sign until the spend is answered, then its gems or why there are none.
+    Fire See(Task<CoinExchange::Outcome> spend);
 
     Ref<Text> m_playerCoinAmountText;
     Ref<Button> m_exchangeSingleBtn;

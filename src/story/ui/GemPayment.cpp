@@ -1,7 +1,7 @@
 #include "story/ui/GemPayment.h"
 
-#include "core/account/AccountHandler.h"
 #include "library/Notice.h"
+#include "library/WaitingSign.h"
 #include "shop/store/IAPPackPopup.h"
 #include "shop/store/IAP_Pack.h"
 #include "story/handlers/GameAndEndHandler.h"
@@ -10,11 +10,12 @@ namespace Tandrel::Story::GemPayment {
 
 using Account::AccountHandler;
 
-Task<bool> Pay(Ref<Component> payer, int cost, std::string key, Template packOffer) {
+Task<bool> Pay(Ref<Component> payer, int cost, std::string key, Template packOffer, double until) {
+    if (cost <= 0) co_return true;
     AccountHandler::Answer answer = AccountHandler::Answer::Unheard;
     try {
-        if (cost <= 0) co_return true;
-        answer = co_await AccountHandler::Instance()->TryPayGems(cost, key);
+        const Library::WaitingSign sign;
+        answer = co_await AccountHandler::Instance()->TryPayGems(cost, key, until);
     } catch (const std::exception& error) {
         Log::Error("A payment of {} gems failed: {}", cost, error.what());
     }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/account/AccountHandler.h"
 #include "engine/runtime/Component.h"
 #include "engine/runtime/Task.h"
 #include "engine/runtime/Template.h"
@@ -9,13 +10,14 @@
 /// How the chapter's windows take gems for an option, an answer or a style.
 namespace Tandrel::Story::GemPayment {
 
-/// Spends the cost on the server, unless it is 0 or less. A payment that the server refuses gives false after `Refuse`;
-/// one that gets no answer, or fails, gives false after `Unheard`, and a second one under the same key is charged at
-/// most once in all.
+/// Spends the cost on the server, unless it is 0 or less, with the waiting sign up meanwhile. A payment that the server
+/// refuses gives false after `Refuse`; one that gets no answer by `until`, or fails, gives false after `Unheard`, and a
+/// second one under the same key is charged at most once in all.
 ///
 /// The reader may have left the chapter by the time that it gives true. So the payer stores what was bought first,
 /// under the `key` that it made before the wait, and only then looks whether it is still alive.
-Task<bool> Pay(Ref<Component> payer, int cost, std::string key, Template packOffer = {});
+Task<bool> Pay(Ref<Component> payer, int cost, std::string key, Template packOffer = {},
+               double until = Account::AccountHandler::PaymentDeadline());
 
 /// Shows the not-enough-gems panel and, given the pack offer's template, the welcome pack while that is unbought. Does
 /// nothing once the payer is gone.

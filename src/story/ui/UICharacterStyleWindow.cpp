@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "library/WaitingSign.h"
 #include "shop/analytics/EventAnalyticsManager.h"
 #include "story/handlers/CharactersHandler.h"
 #include "story/handlers/ParticleVfxHandler.h"
@@ -151,14 +152,17 @@ Task<bool> UICharacterStyleWindow::Purchase(CharacterStyle style) {
     const std::string key = ChoiceKey(style);
     const std::string bookName = App::SystemController::instance->GetReportedBookName();
     const int chapter = App::SystemController::instance->GetChapterID();
+    // The count and the payment share the time that the reader is given, and one sign.
+    const double until = Account::AccountHandler::PaymentDeadline();
+    const Library::WaitingSign sign;
     try {
-        co_await Account::AccountHandler::Instance()->FetchGems();
+        co_await Account::AccountHandler::Instance()->FetchGems(until);
     } catch (const std::exception& error) {
         Log::Error("The gems for a style could not be counted: {}", error.what());
         GemPayment::Unheard(this);
         co_return false;
     }
-    if (!IsAlive() || !co_await GemPayment::Pay(this, style.cost, key, iappackPopup)) co_return false;
+    if (!IsAlive() || !co_await GemPayment::Pay(this, style.cost, key, iappackPopup, until)) co_return false;
     Preferences::SetInt(key, 1);
     EventAnalyticsManager::instance->PurchaseStyle(bookName, chapter, style.name, style.styleNum, style.cost);
     co_return true;

@@ -1,6 +1,9 @@
 #include "core/account/AccountHandler.h"
 #include "core/account/StoredIdentity.h"
+#include "core/api/ApiHandler.h"
+#include "core/app/PreferenceKeys.h"
 #include "core/app/ScreenIndex.h"
+#include "drive/SlowLink.h"
 #include "engine/io/Preferences.h"
 #include "engine/runtime/Screens.h"
 #include "platform/Outages.h"
@@ -14,12 +17,28 @@ using testing::Contains;
 using testing::IsEmpty;
 
 constexpr auto kOwedNotice = "nothing is lost";
+constexpr auto kCoinSpend = "/coins?action=spend";
+constexpr auto kExchangeUnheard = "exchange is not confirmed yet";
+constexpr auto kWaiting = "Reaching your wallet";
 
 class Purchases : public ShopTest {
 protected:
+    using ShopTest::ShopTest;
+
     void OpenShop(const char* counter = "m_gemBtn") {
         Arrive();
         Tap(counter);
+    }
+};
+
+/// Straight from the server, and over a slow link.
+class Exchanges : public Purchases, public testing::WithParamInterface<bool> {
+protected:
+    Exchanges() : Purchases(Options()) {}
+    static Drive::Driver::Options Options() {
+        Drive::Driver::Options options;
+        if (GetParam()) options.link.emplace();
+        return options;
     }
 };
 
@@ -107,9 +126,10 @@ TEST_F(Purchases, WhatIsOwedToOnePlayerDoesNotGoToAnother) {
     Buy("diamond1.iap");
     DismissNotice(kOwedNotice);
 
-    Preferences::DeleteKey("ISFIRSTPLAY");
+    // The player logs out, and the next launch has a guest of its own.
+    EXPECT_TRUE(Account::AccountHandler::Instance()->Logout());
     Relaunch();
-    ExpectChange({});
+    StepSeconds(2);
     EXPECT_TRUE(Preferences::HasKey("OwedCredits"));
 }
 
@@ -221,49 +241,100 @@ TEST_F(Purchases, CoinsAreExchangedOneGemAtATimeOrAllAtOnce) {
     EXPECT_EQ(TextOf("exchangeAllAmountText"), "0");
 }
 
-TEST_F(Purchases, AnExchangeWhoseRepliesWereAllLostIsNotPaidTwice) {
+TEST_P(Exchanges, EachTapOfTheSingleExchangeIsAnExchangeOfItsOwn) {
     OpenShop("m_coinBtn");
-    m_server->Fail("/coins?action=spend", Fault::LoseReply);
+    m_server->Hold(kCoinSpend);
     Tap("exchangeSingleBtn");
-    DismissNotice("didn't go through");
+    Tap("exchangeSingleBtn");
+    StepUntil([&] { return m_server->Count(kCoinSpend) == 2; }, "both exchanges");
+    EXPECT_TRUE(SeesText(kWaiting));
     m_server->Clear();
-    Tap("exchangeSingleBtn");
-    ExpectChange({1, 0, -40});
+    ExpectChange({2, 0, -80});
+    EXPECT_EQ(TextOf("playerCoinAmountText"), "40");
+    EXPECT_FALSE(SeesText(kWaiting));
+}
 
-    // A second tap while the first is on its way asks for the same exchange.
-    m_server->Hold("/coins?action=spend");
-    Tap("exchangeSingleBtn");
-    Tap("exchangeSingleBtn");
+TEST_P(Exchanges, OnlyOurServersRefusalOfAnExchangeSaysTheCoinsAreTooFew) {
+    OpenShop("m_coinBtn");
+    Preferences::SetInt("ISFIRSTPLAY", 1);
+    for (const Server::Reply& reply : RepliesThatRefuseNoChange()) {
+        SCOPED_TRACE(reply.status);
+        m_server->Answer(kCoinSpend, reply);
+        Tap("exchangeAllBtn");
+        DismissNotice(kExchangeUnheard);
+        m_server->Clear();
+    }
+    m_server->Answer(kCoinSpend, Server::RefusalReply({Server::kConflict}));
+    Tap("exchangeAllBtn");
+    DismissNotice("You need 40 coins");
     m_server->Clear();
-    ExpectChange({1, 0, -40});
+    Relaunch();
+    // A refusal leaves nothing in doubt.
+    ExpectChange({});
+
+    Tap("m_coinBtn");
+    Tap("exchangeAllBtn");
+    ExpectChange({3, 0, -120});
 }
 
 TEST_F(Purchases, AnExchangeOfAllThatFailedCanBeTriedAgainAtOnce) {
     OpenShop("m_coinBtn");
-    m_server->Fail("/coins?action=spend", Fault::LoseReply);
+    m_server->Fail(kCoinSpend, Fault::LoseReply);
     Tap("exchangeAllBtn");
-    DismissNotice("didn't go through");
+    DismissNotice(kExchangeUnheard);
     m_server->Clear();
     Tap("exchangeAllBtn");
     ExpectChange({3, 0, -120});
 }
 
+TEST_P(Exchanges, AnExchangeWithoutAnAnswerEndsUnheardAfterItsTimeAndIsSeenThroughLater) {
+    OpenShop("m_coinBtn");
+    Preferences::SetInt("ISFIRSTPLAY", 1);
+    m_server->Hold(kCoinSpend);
+    Tap("exchangeSingleBtn");
+    StepSeconds(Account::AccountHandler::kPaymentSeconds - 1);
+    EXPECT_TRUE(SeesText(kWaiting));
+    EXPECT_TRUE(CanTap("exchangeSingleBtn"));
+    DismissNotice(kExchangeUnheard);
+    EXPECT_FALSE(SeesText(kWaiting));
+    const std::size_t attempts = m_server->Count(kCoinSpend);
+    m_server->Clear();
+    StepSeconds(2);
+    EXPECT_EQ(m_server->Count(kCoinSpend), attempts) << "no attempt after the deadline";
+    EXPECT_EQ(TextOf("playerCoinAmountText"), "120");
+    // The late reply credits nothing yet.
+    ExpectChange({0, 0, -40});
+
+    Relaunch();
+    ExpectChange({1});
+    Relaunch();
+    ExpectChange({});
+}
+
 TEST_F(Purchases, AnExchangeLeftInDoubtIsSeenThroughAtTheNextLaunchOnce) {
     const std::pair<const char*, std::optional<Fault>> kMoments[] = {
         {"the coins were spent and the reply lost", Fault::LoseReply},
-        {"the spend was refused", Fault::Refuse},
+        {"a gateway answered in the server's place", Fault::Refuse},
         {"the run was cut off with the spend on its way", std::nullopt}};
     Arrive();
     Preferences::SetInt("ISFIRSTPLAY", 1);
+    // Earlier versions named no serial.
+    const std::string playerId = Account::AccountHandler::Instance()->user->_id;
+    Preferences::SetString(App::Keys::PaymentInDoubt("Exchange_2_" + playerId), Api::ApiHandler::NewIdempotencyKey());
+    Relaunch();
+    ExpectChange({2, 0, -80});
+
+    Account::AccountHandler::Instance()->ModifyCoins(80);
+    ExpectChange({0, 0, 80});
     for (const auto& [moment, fault] : kMoments) {
         SCOPED_TRACE(moment);
         Tap("m_coinBtn");
         if (fault) {
-            m_server->Fail("/coins?action=spend", *fault);
+            m_server->Fail(kCoinSpend, *fault);
             Tap("exchangeSingleBtn");
-            DismissNotice("didn't go through");
+            DismissNotice(kExchangeUnheard);
         } else {
-            m_server->Hold("/coins?action=spend");
+            m_server->Hold(kCoinSpend);
             Tap("exchangeSingleBtn");
             StepSeconds(1);
         }
@@ -280,9 +351,9 @@ TEST_F(Purchases, AnExchangeLeftInDoubtIsSeenThroughAtTheNextLaunchOnce) {
 TEST_F(Purchases, AnExchangeOwesItsGemsOnlyOnceTheCoinsAreSpent) {
     OpenShop("m_coinBtn");
     Preferences::SetInt("ISFIRSTPLAY", 1);
-    m_server->Fail("/coins?action=spend", Fault::Refuse);
+    m_server->Answer(kCoinSpend, Server::RefusalReply({Server::kConflict}));
     Tap("exchangeSingleBtn");
-    DismissNotice("didn't go through");
+    DismissNotice("You need 40 coins");
     EXPECT_FALSE(Preferences::HasKey("OwedCredits"));
 
     m_server->Clear();
@@ -293,6 +364,9 @@ TEST_F(Purchases, AnExchangeOwesItsGemsOnlyOnceTheCoinsAreSpent) {
     Relaunch();
     ExpectChange({3});
 }
+
+INSTANTIATE_TEST_SUITE_P(Shop, Exchanges, testing::Bool(),
+                         [](const auto& info) { return info.param ? "OverALink" : "Direct"; });
 
 }  // namespace
 }  // namespace Tandrel::Store

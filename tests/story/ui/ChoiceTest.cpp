@@ -1,6 +1,7 @@
 #include "core/account/AccountHandler.h"
 #include "core/app/PreferenceKeys.h"
 #include "core/app/ScreenIndex.h"
+#include "drive/SlowLink.h"
 #include "engine/io/Preferences.h"
 #include "support/ChapterTest.h"
 #include "support/Interceptor.h"
@@ -29,10 +30,21 @@ const std::string kOffer = R"(
     Ben     | Outside.
 )";
 
-/// The same offers in the choice window, and as the answers of a chat.
-class OfferTest : public ChapterTest, public testing::WithParamInterface<bool> {
+struct Where {
+    bool isChat;
+    bool isOverALink;
+};
+
+/// The same offers in the choice window, and as the answers of a chat, straight from the server or over a slow link.
+class OfferTest : public ChapterTest, public testing::WithParamInterface<Where> {
 protected:
-    bool IsChat() const { return GetParam(); }
+    OfferTest() : ChapterTest(Options()) {}
+    static Drive::Driver::Options Options() {
+        Drive::Driver::Options options;
+        if (GetParam().isOverALink) options.link.emplace();
+        return options;
+    }
+    bool IsChat() const { return GetParam().isChat; }
     std::string KeyOf(const std::string& name) const {
         return m_book.id + (IsChat() ? "/MessageChoice_" : "/Choice_") + name;
     }
@@ -44,6 +56,14 @@ protected:
     void OpenOffer() {
         if (IsChat()) Tap("m_inputfieldButton");
         StepUntil([&] { return CanTap(IsChat() ? "choiceBtn" : "buyBtn"); }, "the offer");
+    }
+    /// Takes the paid option, and expects the server to have charged it once since the wallet held `gems`.
+    void ExpectPaidOnceInAll(int gems) {
+        Choose("Paid");
+        StepUntil([&] { return Line() != 3; }, "the branch");
+        const Task<> fetch = Account::AccountHandler::Instance()->FetchGems();
+        StepUntil([&] { return fetch.IsDone(); }, "the balance");
+        EXPECT_EQ(Gems(), gems - 20);
     }
     void AwaitText(std::string_view text) {
         StepUntil([&] { return SeesText(text); }, text);
@@ -102,22 +122,65 @@ TEST_P(OfferTest, OnlyARefusalSaysNotEnoughGemsAndRepeatedTapsWithoutAnswerPayOn
     EXPECT_FALSE(SeesText(kUnheard));
     DismissRefusal();
 
+    std::vector<std::function<void()>> silences;
     for (const Fault fault : {Fault::LoseReply, Fault::ErrorPage, Fault::CutShort}) {
-        SCOPED_TRACE(static_cast<int>(fault));
+        silences.push_back([this, fault] { m_requests.Fail(std::string(kSpend), fault); });
+    }
+    for (const Server::Reply& reply : RepliesThatRefuseNoChange()) {
+        silences.push_back([this, reply] { m_requests.Answer(std::string(kSpend), reply); });
+    }
+    for (std::size_t silence = 0; silence < silences.size(); ++silence) {
+        SCOPED_TRACE(silence);
         m_requests.Clear();
-        m_requests.Fail(std::string(kSpend), fault);
+        silences[silence]();
         Choose("Paid");
         DismissNotice(kUnheard);
         EXPECT_FALSE(Sees("closeGemsBtn") || Sees("closeOfferBtn"));
         EXPECT_FALSE(Preferences::HasKey(KeyOf("a1")));
+        EXPECT_TRUE(Account::AccountHandler::IsPaymentInDoubt(KeyOf("a1")));
         EXPECT_EQ(Line(), 3);
     }
     m_requests.Clear();
+    ExpectPaidOnceInAll(gems);
+}
+
+TEST_P(OfferTest, ASpendBeyondTheGemsLastSeenIsKeyedSinceTheServerMayHoldMore) {
+    PlayOffer();
+    const int gems = Gems();
+    // The wallet had gems added elsewhere, which this phone has not heard of.
+    Account::AccountHandler::Instance()->user->gems = 0;
+    m_requests.Fail(std::string(kSpend), Fault::LoseReply);
     Choose("Paid");
-    StepUntil([&] { return Line() != 3; }, "the branch");
-    const Task<> fetch = Account::AccountHandler::Instance()->FetchGems();
-    StepUntil([&] { return fetch.IsDone(); }, "the balance");
-    EXPECT_EQ(Gems(), gems - 20);
+    DismissNotice(kUnheard);
+    EXPECT_FALSE(Sees("closeGemsBtn"));
+
+    m_requests.Clear();
+    ExpectPaidOnceInAll(gems);
+}
+
+TEST_P(OfferTest, APaymentWithoutAnAnswerEndsUnheardAfterItsTimeAndALateReplyChangesNothing) {
+    PlayOffer();
+    const int gems = Gems();
+    const auto canTapAnOption = [&] { return CanTap(IsChat() ? "choiceBtn" : "buyBtn"); };
+    m_requests.Hold(std::string(kSpend));
+    Choose("Paid");
+    StepSeconds(Account::AccountHandler::kPaymentSeconds - 1);
+    EXPECT_TRUE(SeesText("Reaching your wallet"));
+    EXPECT_FALSE(canTapAnOption());
+    EXPECT_FALSE(SeesText(kUnheard));
+
+    DismissNotice(kUnheard);
+    EXPECT_FALSE(SeesText("Reaching your wallet"));
+    StepUntil(canTapAnOption, "the options back");
+    const std::size_t attempts = m_requests.Count(kSpend);
+    m_requests.Clear();
+    StepSeconds(2);
+    EXPECT_EQ(m_requests.Count(kSpend), attempts) << "no attempt after the deadline";
+    EXPECT_EQ(Gems(), gems);
+    EXPECT_EQ(Line(), 3);
+    EXPECT_TRUE(Account::AccountHandler::IsPaymentInDoubt(KeyOf("a1")));
+
+    ExpectPaidOnceInAll(gems);
 }
 
 TEST_P(OfferTest, APaymentThatEndsWithAnErrorLeavesTheOptionsUsable) {
@@ -185,8 +248,12 @@ TEST_P(OfferTest, ATapAfterComingBackWaitsForThePaymentOnItsWayAndIsChargedNothi
     EXPECT_EQ(Gems(), gems - 20);
 }
 
-INSTANTIATE_TEST_SUITE_P(Story, OfferTest, testing::Bool(),
-                         [](const auto& info) { return info.param ? "Chat" : "Window"; });
+std::string NameOf(const testing::TestParamInfo<Where>& info) {
+    return std::string(info.param.isChat ? "Chat" : "Window") + (info.param.isOverALink ? "OverALink" : "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Story, OfferTest, testing::Values(Where{false, false}, Where{true, false}), NameOf);
+INSTANTIATE_TEST_SUITE_P(SlowStory, OfferTest, testing::Values(Where{false, true}, Where{true, true}), NameOf);
 
 using ChoiceWindowTest = StageTest;
 

@@ -1,5 +1,6 @@
 #include <nlohmann/json.hpp>
 
+#include "core/account/AccountHandler.h"
 #include "engine/graphics/ParticleSystem.h"
 #include "engine/io/Preferences.h"
 #include "engine/runtime/Strings.h"
@@ -106,6 +107,29 @@ TEST_F(StylePickTest, WithoutAnAnswerTheReaderIsToldWhyAndALookIsPaidForOnceInAl
     Tap("buyBtn");
     AwaitLine("Gala it is.");
     EXPECT_EQ(Gems(), gems - 15);
+}
+
+TEST_F(StylePickTest, APaymentWithoutAnAnswerEndsUnheardAfterItsTimeAndALateReplyChangesNothing) {
+    Play(kWardrobe);
+    const int gems = Gems();
+    Interceptor requests(*Game().LocalServer());
+    requests.Hold(kSpend);
+    Tap("m_selRightStyleBtn");
+    Tap("buyBtn");
+    StepSeconds(Account::AccountHandler::kPaymentSeconds - 1);
+    EXPECT_TRUE(SeesText("Reaching your wallet"));
+    EXPECT_FALSE(CanTap("buyBtn") || CanTap("m_selLeftStyleBtn") || CanTap("m_selRightStyleBtn"));
+    DismissNotice("your wallet could not be reached");
+    EXPECT_FALSE(SeesText("Reaching your wallet"));
+    const std::size_t attempts = requests.Count(kSpend);
+    requests.Clear();
+    StepSeconds(2);
+    EXPECT_EQ(requests.Count(kSpend), attempts) << "no attempt after the deadline";
+    EXPECT_EQ(Line(), 3);
+
+    Tap("buyBtn");
+    AwaitLine("Gala it is.");
+    EXPECT_EQ(Gems(), gems - 15) << "charged once in all";
 }
 
 TEST_F(StylePickTest, SkinColourIsPickedInCloseUpAndHairEndsThat) {
