@@ -225,8 +225,7 @@ Task<AccountHandler::Answer> AccountHandler::Modify(Currency currency, int amoun
     if (!idempotencyKey.empty()) api.AddHeader(ApiHandler::kIdempotencyKey, idempotencyKey);
     const auto heard = std::make_shared<ApiHandler::Heard>();
     const auto path = fmt::format("users/{}/{}?action={}", id, currency.resource, amount > 0 ? "add" : "spend");
-    Overlap& overlap = m_changesOnTheirWay[currency.resource];
-    ++overlap.count;
+    ++m_changesOnTheirWay[currency.resource].count;
     const auto reply = co_await api.Hear(heard).Until(until).Post(path, WalletAmount{std::abs(amount)});
     Overlap& landed = m_changesOnTheirWay[currency.resource];
     const bool isLast = --landed.count == 0;
