@@ -1,6 +1,7 @@
 #include "library/WaitingSign.h"
 
 #include "core/app/MultiLanguageManager.h"
+#include "core/app/SceneController.h"
 #include "engine/runtime/RunLocal.h"
 #include "engine/runtime/Template.h"
 #include "engine/ui/Canvas.h"
@@ -17,17 +18,29 @@ struct Shown {
     int waiting = 0;
     Ref<Canvas> canvas;
     Ref<Text> sign;
+    /// The loading screen covered the sign's place, so its tip says it instead.
+    bool isOnLoadingScreen = false;
 };
 
 RunLocal<Shown> shown;
 
+bool SayOnTheLoadingScreen(const std::string& text) {
+    const auto scenes = App::SceneController::instance;
+    if (!scenes || !scenes->GetLoadingState()) return false;
+    scenes->HoldTip(text);
+    shown->isOnLoadingScreen = true;
+    return true;
+}
+
 void Show() {
+    const std::string text = App::MultiLanguageManager::Translate("Wallet_Waiting");
+    if (SayOnTheLoadingScreen(text)) return;
     if (!shown->canvas) shown->canvas = Canvas::Create("WaitingSigns", kSortingOrder);
     if (!shown->sign) {
         shown->sign = Template::Load("templates/library/WaitingSign").Instantiate<Text>(&shown->canvas->Owner());
     }
     // The reader may have chosen another language since it was made.
-    shown->sign->SetText(App::MultiLanguageManager::Translate("Wallet_Waiting"));
+    shown->sign->SetText(text);
     View::SetShown(shown->sign->Owner(), true);
 }
 
@@ -40,7 +53,10 @@ WaitingSign::WaitingSign() {
 
 WaitingSign::~WaitingSign() {
     if (shown->waiting > 0) --shown->waiting;
-    if (shown->waiting == 0 && shown->sign) View::SetShown(shown->sign->Owner(), false);
+    if (shown->waiting > 0) return;
+    if (shown->sign) View::SetShown(shown->sign->Owner(), false);
+    const auto scenes = App::SceneController::instance;
+    if (std::exchange(shown->isOnLoadingScreen, false) && scenes) scenes->HoldTip({});
 }
 
 }  // namespace Tandrel::Library

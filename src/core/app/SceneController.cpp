@@ -87,7 +87,13 @@ Routine SceneController::IEShowTips() {
     for (; FirstJob(); co_await Seconds(kSecondsPerTip)) ChangeTipText();
 }
 
+void SceneController::HoldTip(std::string text) {
+    m_heldTip = std::move(text);
+    ChangeTipText();
+}
+
 void SceneController::ChangeTipText() {
+    if (!m_heldTip.empty()) return tipsText->SetText(m_heldTip);
     const auto& tips = MultiLanguageManager::CurrentLanguage() == kPortuguese ? tipTextContent_PT : tipTextContent;
     if (tips.empty()) return;
     if (tipsIndex < 0 || tipsIndex >= std::ssize(tips)) tipsIndex = 0;

@@ -26,6 +26,9 @@ public:
     /// 1 or more closes the job. An id that is not open is ignored.
     void UpdateJobProgress(int id, float value);
     bool GetLoadingState() const { return isLoading; }
+    /// While a text is held, the loading screen shows it in place of its tips, so that whatever waits behind it can say
+    /// what it waits for. The empty text lets the tips go on.
+    void HoldTip(std::string text);
 
     /// Each loads its screen under a job of its own.
     void LoadScene(const std::string& sceneName);
@@ -57,6 +60,7 @@ private:
     Ref<Slider> progressBar;
     Ref<Text> progressPercentageText;
     Ref<Text> tipsText;
+    std::string m_heldTip;
     int tipsIndex = -1;
     int jobID = 0;
     /// A new job takes the place that was freed last, so the bar goes on with the work that follows a finished job.
