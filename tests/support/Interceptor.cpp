@@ -11,10 +11,6 @@ using Server::Request;
 
 namespace {
 
-bool Matches(const Request& request, std::string_view pattern) {
-    return (request.method + " " + request.target).find(pattern) != std::string::npos;
-}
-
 Reply Spoil(Fault fault, const std::function<Reply()>& answer) {
     if (fault == Fault::Refuse) return {.status = 503};
     if (fault == Fault::ErrorPage) return {.status = 502, .body = R"({"message": "Bad gateway"})"};
@@ -98,10 +94,7 @@ void Interceptor::Clear() {
 
 std::vector<Request> Interceptor::Requests(std::string_view pattern) const {
     const std::scoped_lock lock(m_state->mutex);
-    std::vector<Request> matching;
-    std::copy_if(m_state->requests.begin(), m_state->requests.end(), std::back_inserter(matching),
-                 [&](const Request& request) { return Matches(request, pattern); });
-    return matching;
+    return Matching(m_state->requests, pattern);
 }
 
 }  // namespace Tandrel

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "drive/Turns.h"
+#include "drive/RequestRules.h"
 #include "server/LocalServer.h"
 
 namespace Tandrel {

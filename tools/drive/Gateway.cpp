@@ -16,10 +16,6 @@ namespace {
 
 constexpr int kFound = 302;
 
-bool Matches(const Request& request, std::string_view pattern) {
-    return (request.method + " " + request.target).find(pattern) != std::string::npos;
-}
-
 }  // namespace
 
 struct Gateway::State {
@@ -83,10 +79,7 @@ void Gateway::Clear() {
 
 std::vector<Request> Gateway::Requests(std::string_view pattern) const {
     const std::scoped_lock lock(m_state->mutex);
-    std::vector<Request> matching;
-    std::copy_if(m_state->requests.begin(), m_state->requests.end(), std::back_inserter(matching),
-                 [&](const Request& request) { return Matches(request, pattern); });
-    return matching;
+    return Matching(m_state->requests, pattern);
 }
 
 }  // namespace Tandrel::Drive

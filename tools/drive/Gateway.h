@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "drive/Turns.h"
+#include "drive/RequestRules.h"
 #include "server/Message.h"
 
 namespace Tandrel::Server {
