@@ -104,11 +104,19 @@ private:
     std::unique_ptr<sqlite3, decltype(&sqlite3_close)> m_connection{nullptr, sqlite3_close};
 };
 
+/// What a key held before a checked save's change touched it, and whether that was unsaved already.
+struct Before {
+    std::optional<Value> value;
+    bool wasUnsaved;
+};
+
 struct State {
     std::unique_ptr<Database> database;
     Values values;
     std::set<std::string> changedKeys;
     bool isSaveFailing = false;
+    /// While a checked save's change runs.
+    std::optional<std::map<std::string, Before, std::less<>>> touched;
 };
 
 RunLocal<State> state;
@@ -128,6 +136,34 @@ std::string SetAside(const std::string& file) {
     return aside;
 }
 
+void Remember(std::string_view key) {
+    if (!state->touched || state->touched->contains(key)) return;
+    const auto found = state->values.find(key);
+    const std::optional<Value> value = found == state->values.end() ? std::nullopt : std::optional(found->second);
+    state->touched->emplace(std::string(key), Before{value, state->changedKeys.contains(std::string(key))});
+}
+
+void Undo(const std::map<std::string, Before, std::less<>>& touched) {
+    for (const auto& [key, before] : touched) {
+        before.value ? void(state->values.insert_or_assign(key, *before.value)) : void(state->values.erase(key));
+        if (!before.wasUnsaved) state->changedKeys.erase(key);
+    }
+}
+
+bool Write() {
+    if (state->changedKeys.empty()) return true;
+    if (!state->database) return false;
+    try {
+        state->database->Write(state->values, state->changedKeys);
+        state->changedKeys.clear();
+        state->isSaveFailing = false;
+        return true;
+    } catch (const DatabaseError& error) {
+        if (!std::exchange(state->isSaveFailing, true)) Log::Error("Cannot save the preferences: {}", error.what());
+        return false;
+    }
+}
+
 template <class T>
 T Get(std::string_view key, T fallback) {
     const auto found = state->values.find(key);
@@ -136,6 +172,7 @@ T Get(std::string_view key, T fallback) {
 }
 
 void Set(std::string_view key, Value value) {
+    Remember(key);
     const auto [entry, isNew] = state->values.try_emplace(std::string(key));
     if (!isNew && entry->second == value) return;
     entry->second = std::move(value);
@@ -187,23 +224,38 @@ void SetString(std::string_view key, std::string_view value) {
 }
 
 void DeleteKey(std::string_view key) {
+    Remember(key);
     const std::string name(key);
     if (state->values.erase(name)) state->changedKeys.insert(name);
 }
 
 void DeleteAll() {
+    for (const auto& [key, value] : state->values) Remember(key);
     for (const auto& [key, value] : std::exchange(state->values, {})) state->changedKeys.insert(key);
 }
 
 void Save() {
-    if (state->changedKeys.empty() || !state->database) return;
+    Write();
+}
+
+bool SaveChecked(const std::function<void()>& change) {
+    auto outer = std::exchange(state->touched, std::map<std::string, Before, std::less<>>{});
+    const auto end = [&](bool isSaved) {
+        auto touched = std::exchange(state->touched, std::move(outer));
+        if (!isSaved) Undo(*touched);
+        // An enclosing checked save undoes these too, to what they held before it.
+        if (state->touched) {
+            for (auto& [key, before] : *touched) state->touched->try_emplace(key, std::move(before));
+        }
+        return isSaved;
+    };
     try {
-        state->database->Write(state->values, state->changedKeys);
-        state->changedKeys.clear();
-        state->isSaveFailing = false;
-    } catch (const DatabaseError& error) {
-        if (!std::exchange(state->isSaveFailing, true)) Log::Error("Cannot save the preferences: {}", error.what());
+        if (change) change();
+    } catch (...) {
+        end(false);
+        throw;
     }
+    return end(Write());
 }
 
 }  // namespace Tandrel::Preferences

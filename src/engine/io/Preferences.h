@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -29,5 +31,9 @@ void DeleteAll();
 
 /// Writes what has changed right now. When that fails, it is logged and the next call tries again.
 void Save();
+/// Makes the changes that `change` makes and writes them right now, with whatever else is unsaved. Gives false when the
+/// write did not reach the disk: then the keys that `change` touched hold again what they held before it, and the rest
+/// stays for the next save. For a step that must not go on unless its record is kept.
+bool SaveChecked(const std::function<void()>& change = {});
 
 }  // namespace Tandrel::Preferences

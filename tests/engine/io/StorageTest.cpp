@@ -5,6 +5,7 @@
 #include "engine/io/ProtectedStorage.h"
 #include "engine/runtime/Strings.h"
 #include "support/EngineTest.h"
+#include "support/PreferencesLock.h"
 
 namespace Tandrel {
 namespace {
@@ -39,6 +40,32 @@ TEST_F(Storage, SuddenDeathLosesAtMostTheRunningFrame) {
     EXPECT_EXIT(dieInTheSecondFrame(), testing::KilledBySignal(SIGKILL), "");
     Start();
     EXPECT_EQ(Preferences::GetInt("line"), 1);
+}
+
+TEST_F(Storage, ACheckedSaveThatDoesNotReachTheDiskUndoesWhatItChanged) {
+    Preferences::SetString("kept", "before");
+    Preferences::SetInt("touched", 1);
+    Step();
+    Preferences::SetString("unsaved", "other");
+    {
+        const PreferencesLock lock(m_dataFolder.Path());
+        EXPECT_FALSE(Preferences::SaveChecked([] {
+            Preferences::SetInt("touched", 2);
+            Preferences::SetString("new", "x");
+            Preferences::DeleteKey("kept");
+        }));
+        EXPECT_EQ(Preferences::GetInt("touched"), 1);
+        EXPECT_FALSE(Preferences::HasKey("new"));
+        EXPECT_EQ(Preferences::GetString("kept"), "before");
+        // What was unsaved before it stays, for the next save.
+        EXPECT_EQ(Preferences::GetString("unsaved"), "other");
+    }
+    EXPECT_TRUE(Preferences::SaveChecked([] { Preferences::SetInt("touched", 3); }));
+    Restart();
+    EXPECT_EQ(Preferences::GetInt("touched"), 3);
+    EXPECT_EQ(Preferences::GetString("unsaved"), "other");
+    EXPECT_EQ(Preferences::GetString("kept"), "before");
+    EXPECT_FALSE(Preferences::HasKey("new"));
 }
 
 TEST_F(Storage, ADamagedPreferenceFileIsSetAside) {
