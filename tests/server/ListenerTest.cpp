@@ -1,16 +1,11 @@
-#include <cerrno>
 #include <mutex>
 
-#include <arpa/inet.h>
 #include <fmt/core.h>
 #include <gmock/gmock.h>
-#include <netinet/in.h>
-#include <poll.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include "server/Connection.h"
 #include "server/Listener.h"
+#include "support/RawClient.h"
 
 namespace Tandrel::Server {
 namespace {
@@ -18,66 +13,10 @@ namespace {
 using testing::HasSubstr;
 using testing::StartsWith;
 
-// Only a server that hangs waits this long; no result depends on it.
-constexpr int kPatienceMs = 10'000;
 constexpr std::size_t kHugeBody = 50 * 1024 * 1024;
 constexpr std::string_view kRequestStart = "POST /users/1/gems?action=spend HTTP/1.1\r\nHost: 127.0.0.1\r\n";
 /// Sent after a request that is to be refused: a server that reads on would act on it.
 constexpr std::string_view kSmuggled = "GET /smuggled HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
-
-/// A client that writes any bytes at all, as no HTTP library would, and hears what the server does with them.
-class RawClient {
-public:
-    explicit RawClient(const std::string& url) : m_socket(socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0)) {
-        sockaddr_in address{.sin_family = AF_INET,
-                            .sin_port = htons(static_cast<std::uint16_t>(std::stoi(url.substr(url.rfind(':') + 1)))),
-                            .sin_addr = {}};
-        inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
-        connect(m_socket, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    }
-    ~RawClient() { close(m_socket); }
-
-    /// Sends as much as the server takes, and gives false once it has closed the connection.
-    bool Send(std::string_view bytes) {
-        while (!bytes.empty() && !m_isClosed) {
-            pollfd wait{.fd = m_socket, .events = POLLOUT | POLLIN, .revents = 0};
-            if (poll(&wait, 1, kPatienceMs) <= 0) return false;
-            if ((wait.revents & POLLIN) != 0) ReadSome();
-            if ((wait.revents & POLLOUT) == 0) continue;
-            const ssize_t sent = send(m_socket, bytes.data(), bytes.size(), MSG_NOSIGNAL);
-            if (sent < 0 && errno != EAGAIN) m_isClosed = true;
-            if (sent <= 0) continue;
-            m_sent += sent;
-            bytes.remove_prefix(sent);
-        }
-        return !m_isClosed;
-    }
-
-    /// What the server sent until it closed the connection.
-    const std::string& Reply() {
-        pollfd wait{.fd = m_socket, .events = POLLIN, .revents = 0};
-        while (!m_hasEnded && poll(&wait, 1, kPatienceMs) > 0) ReadSome();
-        return m_reply;
-    }
-    bool IsClosed() const { return m_isClosed; }
-    std::size_t Sent() const { return m_sent; }
-
-private:
-    void ReadSome() {
-        char piece[4096];
-        const ssize_t read = recv(m_socket, piece, sizeof piece, 0);
-        if (read > 0) m_reply.append(piece, read);
-        m_hasEnded = read == 0 || (read < 0 && errno != EAGAIN);
-        m_isClosed = m_isClosed || m_hasEnded;
-    }
-
-    int m_socket;
-    std::string m_reply;
-    std::size_t m_sent = 0;
-    bool m_isClosed = false;
-    /// Nothing more can be read.
-    bool m_hasEnded = false;
-};
 
 class ListenerTest : public testing::Test {
 protected:
