@@ -138,5 +138,23 @@ TEST_F(ServerProcessTest, EveryCopyOfAKeyGetsItsFirstAnswerThoughTheServerIsKill
     }
 }
 
+TEST_F(ServerProcessTest, AServerWithNoRoomForAConnectionRestsInsteadOfSpinning) {
+    constexpr int kMostFiles = 32;
+    Start(kMostFiles);
+    // Past what it may hold open, connections wait in its queue, and taking the next one fails for as long as they do.
+    std::vector<std::unique_ptr<RawClient>> clients;
+    for (int client = 0; client < 2 * kMostFiles; ++client) clients.push_back(std::make_unique<RawClient>(m_url));
+
+    // The window is the server's own: it ends when the server drops the first connection, which has sent nothing, for
+    // being idle. A server that spins has had about all of it on one core.
+    const long before = ProcessorTime();
+    clients.front()->Reply();
+    const long spent = ProcessorTime() - before;
+    EXPECT_LT(spent, sysconf(_SC_CLK_TCK) / 4);
+
+    clients.clear();
+    EXPECT_EQ(Exchange(m_url, RawRequest("GET /remote-config HTTP/1.1", {"Host: 127.0.0.1"})).status, kOk);
+}
+
 }  // namespace
 }  // namespace Tandrel::Server
