@@ -214,11 +214,27 @@ void UIBookDetails::OfferTickets() const {
     message->Show();
 }
 
+void UIBookDetails::ShowLoginFailed(const std::string& provider) {
+    const Ref<Popup> panel = Popup::Get("UIPopupLoginFailed");
+    panel->Owner().Find("facebookText")->SetActive(provider == "fb");
+    panel->Owner().Find("googleText")->SetActive(provider != "fb");
+    panel->Owner().Find("playAsGuestBtn")->GetComponent<Button>()->onClick.Add(this, &UIBookDetails::PlayAsGuest);
+    panel->Show();
+}
+
+Fire UIBookDetails::PlayAsGuest() {
+    const Ref<UIBookDetails> self(this);
+    co_await Account::LaunchLogin::AsGuestForFailedProvider();
+    if (!AccountHandler::Instance()->user) co_return ShowNotice("BK_Notice_NoPlayer");
+    if (self) OnPlayButtonClicked();
+}
+
 Task<bool> UIBookDetails::CheckTickets() {
     const Ref<AccountHandler> account = AccountHandler::Instance();
     co_await Account::LaunchLogin::Settled();
     if (!account->user) {
-        ShowNotice("BK_Notice_NoPlayer");
+        const std::string provider = account->FailedProvider();
+        provider.empty() ? ShowNotice("BK_Notice_NoPlayer") : ShowLoginFailed(provider);
         co_return false;
     }
     // The player's last ticket may have gone on this very chapter.
