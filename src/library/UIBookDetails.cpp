@@ -223,10 +223,15 @@ void UIBookDetails::ShowLoginFailed(const std::string& provider) {
 }
 
 Fire UIBookDetails::PlayAsGuest() {
-    const Ref<UIBookDetails> self(this);
+    // A tap on Play meanwhile would start the chapter a second time once the guest is in.
+    const Ref<Button> play = m_playButton;
+    play->interactable = false;
     co_await Account::LaunchLogin::AsGuestForFailedProvider();
-    if (!AccountHandler::Instance()->user) co_return ShowNotice("BK_Notice_NoPlayer");
-    if (self) OnPlayButtonClicked();
+    const bool isLoggedIn = AccountHandler::Instance()->user != nullptr;
+    if (!isLoggedIn) ShowNotice("BK_Notice_NoPlayer");
+    if (!play) co_return;
+    play->interactable = true;
+    if (isLoggedIn) OnPlayButtonClicked();
 }
 
 Task<bool> UIBookDetails::CheckTickets() {

@@ -100,14 +100,18 @@ TEST_P(StoredPlayer, AnAccountLinkedInTheSettingsComesBackThroughItsProviderWhen
     Tap("facebookLogoutBtn");
     EXPECT_EQ(StoredIdentity::Platforms(), std::vector<std::string>{"fb"});
 
-    PrepareRelaunch();
-    SpoilToken();
-    Tap("signInConfirm");
-    GoHome();
-    AwaitLogin();
-    EXPECT_EQ(PlayerId(), player);
-    EXPECT_EQ(Wallet(), std::tuple(80, 6, 120));
-    EXPECT_EQ(StoredIdentity::Id(), player);
+    // Also as the version before the list of providers stored it, with the platform alone.
+    for (const bool isStoredBefore : {false, true}) {
+        PrepareRelaunch();
+        if (isStoredBefore) Preferences::DeleteKey(StoredIdentity::kPlatformsKey);
+        SpoilToken();
+        Tap("signInConfirm");
+        GoHome();
+        AwaitLogin();
+        EXPECT_EQ(PlayerId(), player);
+        EXPECT_EQ(Wallet(), std::tuple(80, 6, 120));
+        EXPECT_EQ(StoredIdentity::Id(), player);
+    }
 }
 
 TEST_P(StoredPlayer, AFailedSignInKeepsThePlayerForItsProviderUnlessThePlayerChoosesToPlayAsAGuest) {

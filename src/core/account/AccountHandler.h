@@ -26,7 +26,8 @@ public:
     /// Logs in again with the stored identity. False when there is none; fails when our server gives no word of it.
     /// Only our server's own refusal of that player, or a token that can no longer be read, replaces it: first through
     /// each provider that its replies named, the last first, so that the same account comes back; as a new guest only
-    /// when the player signs in through none of them, or our server refuses each. The replaced player is set aside.
+    /// when the player cancels each sign-in, or our server refuses each. A sign-in that fails ends it, replacing
+    /// nothing (`FailedProvider`). The replaced player is set aside.
     Task<bool> ExpressLogin();
     /// `platform` is "guest", "fb" or "google", and matters only while no login method is held. Without an id, the
     /// server makes a new account. Each request ends, unanswered, after `seconds` of real time.
