@@ -214,11 +214,32 @@ void UIBookDetails::OfferTickets() const {
     message->Show();
 }
 
+void UIBookDetails::ShowLoginFailed(const std::string& provider) {
+    const Ref<Popup> panel = Popup::Get("UIPopupLoginFailed");
+    panel->Owner().Find("facebookText")->SetActive(provider == "fb");
+    panel->Owner().Find("googleText")->SetActive(provider != "fb");
+    panel->Owner().Find("playAsGuestBtn")->GetComponent<Button>()->onClick.Add(this, &UIBookDetails::PlayAsGuest);
+    panel->Show();
+}
+
+Fire UIBookDetails::PlayAsGuest() {
+    // A tap on Play meanwhile would start the chapter a second time once the guest is in.
+    const Ref<Button> play = m_playButton;
+    play->interactable = false;
+    co_await Account::LaunchLogin::AsGuestForFailedProvider();
+    const bool isLoggedIn = AccountHandler::Instance()->user != nullptr;
+    if (!isLoggedIn) ShowNotice("BK_Notice_NoPlayer");
+    if (!play) co_return;
+    play->interactable = true;
+    if (isLoggedIn) OnPlayButtonClicked();
+}
+
 Task<bool> UIBookDetails::CheckTickets() {
     const Ref<AccountHandler> account = AccountHandler::Instance();
     co_await Account::LaunchLogin::Settled();
     if (!account->user) {
-        ShowNotice("BK_Notice_NoPlayer");
+        const std::string provider = account->FailedProvider();
+        provider.empty() ? ShowNotice("BK_Notice_NoPlayer") : ShowLoginFailed(provider);
         co_return false;
     }
     // The player's last ticket may have gone on this very chapter.

@@ -57,6 +57,10 @@ private:
     std::string TicketKey() const;
     bool NeedsTicket() const;
     void OfferTickets() const;
+    /// The stored player had to sign in through that provider again, which failed. The next Play tries it again;
+    /// the panel's other way is a new guest in that player's place, who then plays.
+    void ShowLoginFailed(const std::string& provider);
+    Fire PlayAsGuest();
     /// Each gives false, having told the reader why, when the chapter cannot start.
     Task<bool> CheckTickets();
     Task<bool> AwaitStory();

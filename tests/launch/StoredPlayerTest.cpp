@@ -5,6 +5,7 @@
 #include "core/app/PreferenceKeys.h"
 #include "engine/io/Preferences.h"
 #include "engine/io/ProtectedStorage.h"
+#include "platform/Outages.h"
 #include "shop/store/OwedCredits.h"
 #include "shop/store/PreferenceKeys.h"
 #include "support/HomeTest.h"
@@ -99,14 +100,75 @@ TEST_P(StoredPlayer, AnAccountLinkedInTheSettingsComesBackThroughItsProviderWhen
     Tap("facebookLogoutBtn");
     EXPECT_EQ(StoredIdentity::Platforms(), std::vector<std::string>{"fb"});
 
-    PrepareRelaunch();
-    SpoilToken();
-    Tap("signInConfirm");
+    // Also as the version before the list of providers stored it, with the platform alone.
+    for (const bool isStoredBefore : {false, true}) {
+        PrepareRelaunch();
+        if (isStoredBefore) Preferences::DeleteKey(StoredIdentity::kPlatformsKey);
+        SpoilToken();
+        Tap("signInConfirm");
+        GoHome();
+        AwaitLogin();
+        EXPECT_EQ(PlayerId(), player);
+        EXPECT_EQ(Wallet(), std::tuple(80, 6, 120));
+        EXPECT_EQ(StoredIdentity::Id(), player);
+    }
+}
+
+TEST_P(StoredPlayer, AFailedSignInKeepsThePlayerForItsProviderUnlessThePlayerChoosesToPlayAsAGuest) {
     GoHome();
-    AwaitLogin();
-    EXPECT_EQ(PlayerId(), player);
-    EXPECT_EQ(Wallet(), std::tuple(80, 6, 120));
+    const std::string player = PlayerId();
+    Tap("settingsBtn");
+    Tap("googleLoginBtn");
+    Tap("signInConfirm");
+    StepUntil([&] { return StoredIdentity::Platforms() == std::vector<std::string>{"google"}; }, "the link");
+    AccountHandler::Instance()->PayGems(15, "AChoice");
+    StepUntil([&] { return Wallet() == std::tuple(65, 6, 120); }, "the player's own wallet");
+    Store::OwedCredits::Record(player, {{Store::ItemType::gem, 5}});
+    const auto isAnyoneCut = [] {
+        return std::ranges::any_of(Preferences::All(), [](const auto& entry) {
+            return entry.first.starts_with(App::Keys::PaymentInDoubt("FirstRunCut_"));
+        });
+    };
+    // The server has dropped the player's token, and the sign-in cannot be had, at the launch and at Play.
+    const auto playWhileTheSignInFails = [&](std::string_view book) {
+        PrepareRelaunch();
+        SpoilToken();
+        Platform::Outages::Set(Platform::Outages::Service::SignIn, true);
+        GoHome();
+        AwaitLogin();
+        OpenBook(book);
+        Tap("playButton");
+        StepUntil([&] { return SeesText("We couldn't connect your Google account"); }, "the failure panel");
+        EXPECT_FALSE(SeesText("Facebook"));
+        EXPECT_EQ(PlayerId(), "");
+    };
+
+    playWhileTheSignInFails(kGales);
+    Tap("closeLoginFailedBtn");
     EXPECT_EQ(StoredIdentity::Id(), player);
+    EXPECT_EQ(StoredIdentity::Platforms(), std::vector<std::string>{"google"});
+    EXPECT_TRUE(Preferences::HasKey(Store::Keys::kOwedCredits));
+    EXPECT_FALSE(isAnyoneCut());
+
+    // The next Play tries the provider again, and the player comes back through it to its own wallet and credit.
+    Platform::Outages::Set(Platform::Outages::Service::SignIn, false);
+    Tap("playButton");
+    Tap("signInConfirm");
+    StepUntil([&] { return PlayerId() == player && Wallet() == std::tuple(70, 5, 120); }, "the player's wallet");
+    EXPECT_FALSE(isAnyoneCut());
+
+    // "Play as a guest" is the player's decline: a new phone's guest takes the player's place, and plays.
+    // Its first chapter is paid for already, and would start without asking for the player.
+    playWhileTheSignInFails(kWaltz);
+    Tap("playAsGuestBtn");
+    StepUntil([&] { return PlayerId() != "" && Wallet() == std::tuple(80, 5, 120); }, "the new guest's wallet");
+    const std::string guest = PlayerId();
+    EXPECT_NE(guest, player);
+    EXPECT_EQ(StoredIdentity::Id(), guest);
+    EXPECT_TRUE(StoredIdentity::Platforms().empty());
+    EXPECT_FALSE(Preferences::HasKey(App::Keys::kLoginGoogle));
+    Relaunch();
+    EXPECT_EQ(PlayerId(), guest);
 }
 
 /// A deadline is the same over any link, and a wait of its length is long enough to run once.

@@ -41,6 +41,7 @@ std::vector<std::string> ProvidersOfStored() {
 
 Task<bool> AccountHandler::ExpressLogin() {
     const double deadline = Clock::RealTime() + kLoginSeconds;
+    m_failedSignIn.reset();
     const std::string id = StoredIdentity::Id();
     if (id.empty()) co_return false;
     // A token that cannot be read for now throws, and keeps the player for the next try.
@@ -90,6 +91,11 @@ Task<bool> AccountHandler::LogInInPlaceOf(std::string id, std::string why) {
                      platform);
         switch (co_await LogIn(platform, id, kLoginSeconds, {})) {
             case LoginOutcome::LoggedIn: co_return true;
+            case LoginOutcome::SignInFailed:
+                // Nor on a provider's silence, which is no answer of the player's: it waits for the player's choice.
+                Log::Warning("The stored player {} is kept, since the sign-in through {} failed", id, platform);
+                m_failedSignIn = FailedSignIn{platform, why};
+                co_return false;
             case LoginOutcome::Unheard:
                 // Nothing is replaced on anything but our server's word.
                 co_return false;
@@ -108,6 +114,7 @@ Task<bool> AccountHandler::Login(std::string platform, std::optional<std::string
 
 Task<AccountHandler::LoginOutcome> AccountHandler::LogIn(std::string platform, std::optional<std::string> id,
                                                          double seconds, std::string replacing) {
+    m_failedSignIn.reset();
     HoldLoginMethod(platform);
     if (!m_loginStrategy) throw std::runtime_error("There is no login method for the platform " + platform);
 
@@ -148,6 +155,15 @@ void AccountHandler::StoreInPlaceOfStored(const User& guest, const std::string& 
 Task<bool> AccountHandler::LoginAsNewGuestInPlaceOfStored(std::string why) {
     if (StoredIdentity::Id().empty()) co_return co_await Login("guest", std::nullopt, kLoginSeconds);
     co_return co_await LogIn("guest", std::nullopt, kLoginSeconds, why) == LoginOutcome::LoggedIn;
+}
+
+Task<bool> AccountHandler::LoginAsGuestForFailedProvider() {
+    if (!m_failedSignIn) co_return false;
+    const FailedSignIn failed = *std::exchange(m_failedSignIn, std::nullopt);
+    Log::Warning(
+        "The stored player {} cannot log in, since {}, and plays as a new guest rather than sign in through {}",
+        StoredIdentity::Id(), failed.why, failed.platform);
+    co_return co_await LogIn("guest", std::nullopt, kLoginSeconds, failed.why) == LoginOutcome::LoggedIn;
 }
 
 bool AccountHandler::Logout() {

@@ -26,7 +26,8 @@ public:
     /// Logs in again with the stored identity. False when there is none; fails when our server gives no word of it.
     /// Only our server's own refusal of that player, or a token that can no longer be read, replaces it: first through
     /// each provider that its replies named, the last first, so that the same account comes back; as a new guest only
-    /// when the player signs in through none of them, or our server refuses each. The replaced player is set aside.
+    /// when the player cancels each sign-in, or our server refuses each. A sign-in that fails ends it, replacing
+    /// nothing (`FailedProvider`). The replaced player is set aside.
     Task<bool> ExpressLogin();
     /// `platform` is "guest", "fb" or "google", and matters only while no login method is held. Without an id, the
     /// server makes a new account. Each request ends, unanswered, after `seconds` of real time.
@@ -35,6 +36,13 @@ public:
     /// A new guest in the place of the stored player, who is set aside as a refused one is, so that what is owed to it
     /// goes to the new guest. Each launch of a first run logs in so.
     Task<bool> LoginAsNewGuestInPlaceOfStored(std::string why);
+    /// The provider ("fb" or "google") whose sign-in failed when the last login needed it for the stored player, who
+    /// was kept as it was. Empty when the last login ended in any other way.
+    std::string FailedProvider() const { return m_failedSignIn ? m_failedSignIn->platform : ""; }
+    /// The player's answer to that failure, which is a cancel of the sign-in: a new guest in the place of the stored
+    /// player, who is set aside as a refused one is. False, and nothing is replaced, when the last login ended in any
+    /// other way, or no reply came.
+    Task<bool> LoginAsGuestForFailedProvider();
     bool Logout();
 
     /// A payment and all of its attempts end this long after the tap, in real time, and it is unheard if no answer
@@ -146,6 +154,12 @@ private:
     void SetBalance(const std::string& userId, const Currency& currency, int amount, bool isFetch);
 
     std::shared_ptr<LoginStrategy> m_loginStrategy;
+    struct FailedSignIn {
+        std::string platform;
+        /// Why the stored player had to sign in through it.
+        std::string why;
+    };
+    std::optional<FailedSignIn> m_failedSignIn;
     /// How many changes of each currency the server has confirmed.
     std::map<std::string, int> m_changeCounts;
     std::map<std::string, Task<Answer>> m_paymentsOnTheirWay;

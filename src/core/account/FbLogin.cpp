@@ -31,10 +31,21 @@ bool FbLogin::Logout() {
 }
 
 Task<std::shared_ptr<User>> FbLogin::PerformLogin(std::optional<std::string> id) {
-    co_await FacebookService::Current().LogInWithReadPermissions({"public_profile", "email"});
+    std::string error;
+    try {
+        error = co_await FacebookService::Current().LogInWithReadPermissions({"public_profile", "email"});
+    } catch (const std::exception& failure) {
+        error = std::string("The service failed: ") + failure.what();
+    }
+    const auto token = FacebookService::Current().CurrentAccessToken();
     std::shared_ptr<User> user;
-    if (const auto token = FacebookService::Current().CurrentAccessToken()) {
+    if (!error.empty()) {
+        // A failed login is no answer of the player's, whatever token the service holds.
+        Log::Error("Failed to login to FB: {}", error);
+    } else if (token) {
         user = co_await SendLogin(User("fb", token->userId, token->tokenString), id);
+    } else {
+        Decline();
     }
     Log::Warning("FB Login user :{}", Describe(user));
     co_return user;

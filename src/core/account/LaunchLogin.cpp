@@ -10,10 +10,14 @@ namespace {
 
 RunLocal<std::optional<Task<>>> attempt;
 
-Task<> Attempt() {
+Task<> Attempt(bool isGuestChosen) {
     try {
         const Ref<AccountHandler> account = AccountHandler::Instance();
         if (account->user) co_return;
+        if (isGuestChosen) {
+            co_await account->LoginAsGuestForFailedProvider();
+            co_return;
+        }
         // A stored player whose token is lost is not forgotten for a new guest: the express login deals with it.
         if (!StoredIdentity::Id().empty() && Preferences::HasKey(App::Keys::kIsFirstPlay)) {
             co_await account->ExpressLogin();
@@ -30,8 +34,15 @@ Task<> Attempt() {
 }  // namespace
 
 Task<> Run() {
-    if (!*attempt || (*attempt)->IsDone()) *attempt = Attempt();
+    if (!*attempt || (*attempt)->IsDone()) *attempt = Attempt(false);
     return **attempt;
+}
+
+Task<> AsGuestForFailedProvider() {
+    while (*attempt && !(*attempt)->IsDone()) co_await Settled();
+    const Task<> chosen = Attempt(true);
+    *attempt = chosen;
+    co_await chosen;
 }
 
 Task<> Settled() {

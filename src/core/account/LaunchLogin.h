@@ -10,6 +10,11 @@ namespace Tandrel::Account::LaunchLogin {
 /// error is logged, and leaves the game without a user.
 Task<> Run();
 
+/// The player's choice, after a provider's sign-in failed for the stored player, to go on as a new guest in that
+/// player's place. An attempt under way is awaited first, and one that has logged a player in leaves nothing to do.
+/// Never fails, as `Run` does not.
+Task<> AsGuestForFailedProvider();
+
 /// Ends when no attempt is under way.
 Task<> Settled();
 

@@ -13,7 +13,7 @@ using Api::ApiHandler;
 Task<std::shared_ptr<User>> LoginStrategy::Login(std::optional<std::string> id, double seconds) {
     // The handler may let go of this method while it waits.
     const std::shared_ptr<LoginStrategy> self = shared_from_this();
-    m_outcome = Outcome::Declined;
+    m_outcome = Outcome::SignInFailed;
     m_seconds = seconds;
     if (!IsInitialized()) co_await Initialize();
     co_return co_await PerformLogin(id);

@@ -21,8 +21,11 @@ public:
     /// How the last login ended.
     enum class Outcome {
         LoggedIn,
-        /// No request was sent: the player did not sign in, or the provider could not be reached.
+        /// No request was sent, since the player cancelled the provider's sign-in.
         Declined,
+        /// No request was sent, since the provider's sign-in failed: an error, an outage, no network, or a sheet that
+        /// could not open. It says nothing of the player's wish, nor of the identity.
+        SignInFailed,
         /// Our server answered that this identity is not that player's.
         Refused,
         /// No reply came that could be taken for our server's word, so nothing is known of the identity.
@@ -49,9 +52,11 @@ protected:
     Task<std::shared_ptr<User>> SendLogin(User credentials, std::optional<std::string> id);
     /// What the log says in a user's place, whose record holds a token.
     static std::string Describe(const std::shared_ptr<User>& user);
+    /// The player has cancelled the sign-in. Anything else that ends it without a request is its failure.
+    void Decline() { m_outcome = Outcome::Declined; }
 
 private:
-    Outcome m_outcome = Outcome::Declined;
+    Outcome m_outcome = Outcome::SignInFailed;
     double m_seconds = std::numeric_limits<double>::infinity();
 };
 

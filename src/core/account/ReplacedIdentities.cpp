@@ -65,6 +65,8 @@ std::string Hex(std::string_view bytes) {
 
 nlohmann::json NewRecord(const std::string& id, const std::string& server, const std::string& replacedBy,
                          const std::string& why) {
+    // A token that is kept in no secret yet would be lost with the switch, which deletes it from the preferences.
+    StoredIdentity::SealEarliestToken();
     const auto sealed = ProtectedStorage::Sealed(StoredIdentity::TokenName(id));
     const auto earlier = sealed ? sealed : ProtectedStorage::Sealed(StoredIdentity::kTokenKey);
     const auto since = std::chrono::duration_cast<std::chrono::seconds>(Clock::Now().time_since_epoch()).count();

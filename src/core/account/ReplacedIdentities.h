@@ -10,8 +10,9 @@ namespace Tandrel::Account::ReplacedIdentities {
 /// Sets the stored player aside before `replacedBy` is stored in its place: its token's sealed bytes as they are, its
 /// id, platform and server, when and why, and its payments in doubt, those whose purpose names it. Gives the keys of
 /// those payments, which go with the switch to the new player, so that nothing repeats them for another player. A
-/// record of that player and server that is there already is kept, and only gains payments. Throws, having set nothing
-/// aside, when the record cannot be written.
+/// record of that player and server that is there already is kept, and only gains payments. A token that is kept only
+/// among the preferences is sealed first, under the player's name. Throws, having set nothing aside, when that token
+/// cannot be sealed or the record cannot be written.
 std::vector<std::string> SetAside(const std::string& replacedBy, const std::string& why);
 
 /// The player to whom what is owed to `id` now goes: the last of its replacements on this server, or `id` itself.

@@ -24,17 +24,17 @@ std::optional<std::string> SecretIfThere(std::string_view name) {
     return ProtectedStorage::Get(name).value_or("");
 }
 
+/// The first versions kept the token among the preferences. It stays there only while it cannot be sealed.
+void SealAmongPreferences(const std::string& id, const std::string& token) {
+    ProtectedStorage::Set(TokenName(id), token);
+    Preferences::SaveChecked([] { Preferences::DeleteKey(kTokenKey); });
+}
+
 std::string EarlierToken(const std::string& id) {
     if (auto token = SecretIfThere(kTokenKey)) return std::move(*token);
-
-    // The first versions kept the token among the preferences. It stays there only while it cannot be moved.
     std::string token = Preferences::GetString(kTokenKey);
     if (token.empty() || id.empty()) return token;
-    Log::Guarded([&] {
-        ProtectedStorage::Set(TokenName(id), token);
-        Preferences::DeleteKey(kTokenKey);
-        Preferences::Save();
-    });
+    Log::Guarded([&] { SealAmongPreferences(id, token); });
     return token;
 }
 
@@ -77,6 +77,10 @@ std::string Platform() {
 }
 
 std::vector<std::string> Platforms() {
+    if (!Preferences::HasKey(kPlatformsKey)) {
+        const std::string platform = Platform();
+        if (platform == "fb" || platform == "google") return {platform};
+    }
     std::vector<std::string> platforms;
     for (std::string& platform : Split(Preferences::GetString(kPlatformsKey), ',')) {
         if (!platform.empty() && platform != kGuest) platforms.push_back(std::move(platform));
@@ -94,13 +98,24 @@ void Store(const std::string& id, const std::string& token, const std::string& p
     const std::string previous = Id();
     ProtectedStorage::Set(TokenName(id), token);
 
-    Preferences::DeleteKey(kTokenKey);
-    Preferences::SetString(kIdKey, id);
-    Preferences::SetString(kPlatformKey, platform);
-    SetPlatforms(Naming(previous == id ? Platforms() : std::vector<std::string>{}, platform));
-    if (alongside) alongside();
-    Preferences::Save();
+    const bool isSaved = Preferences::SaveChecked([&] {
+        Preferences::DeleteKey(kTokenKey);
+        Preferences::SetString(kIdKey, id);
+        Preferences::SetString(kPlatformKey, platform);
+        SetPlatforms(Naming(previous == id ? Platforms() : std::vector<std::string>{}, platform));
+        if (alongside) alongside();
+    });
+    // Of the previous player nothing has changed on the disk but, when it is this same player, its token, for the one
+    // that the server has just given it.
+    if (!isSaved) throw std::runtime_error(fmt::format("The player {} could not be stored", id));
     DeleteEarlierTokens(previous == id ? "" : previous);
+}
+
+void SealEarliestToken() {
+    const std::string id = Id();
+    if (id.empty() || ProtectedStorage::Sealed(TokenName(id)) || ProtectedStorage::Sealed(kTokenKey)) return;
+    const std::string token = Preferences::GetString(kTokenKey);
+    if (!token.empty()) SealAmongPreferences(id, token);
 }
 
 void StorePlatform(const std::string& platform) {

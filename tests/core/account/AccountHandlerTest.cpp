@@ -13,6 +13,7 @@
 #include "engine/io/Files.h"
 #include "engine/io/Preferences.h"
 #include "engine/io/ProtectedStorage.h"
+#include "support/PreferencesLock.h"
 #include "support/ServerTest.h"
 
 namespace Tandrel::Account {
@@ -237,6 +238,82 @@ TEST_F(AccountHandlerTest, APlayerWhomTheServerRefusesOrWhoseTokenIsLostIsSetAsi
     // A logout forgets the player, and never what was set aside.
     EXPECT_EQ(RecordsSetAside(m_dataFolder.Path()).second, replaced.size());
     EXPECT_EQ(TimesLogged("so a new guest logs in in that player's place"), 3u);
+}
+
+TEST_F(AccountHandlerTest, ATokenKeptAmongThePreferencesIsSealedIntoTheRecordOfItsReplacedPlayer) {
+    LoginAsGuest();
+    const User old = *Handler().user;
+    // As the first versions kept it.
+    ProtectedStorage::Delete(StoredIdentity::TokenName(old._id));
+    Preferences::SetString(StoredIdentity::kTokenKey, old.accessToken);
+    Restart();
+
+    // The token cannot be sealed: nothing is replaced.
+    const auto unwritable =
+        m_dataFolder.Path() / "protected" / (StoredIdentity::TokenName(old._id) + ".secret.partial");
+    std::filesystem::create_directories(unwritable);
+    EXPECT_ANY_THROW(Await(Handler().LoginAsNewGuestInPlaceOfStored("the first run is not over")));
+    EXPECT_FALSE(Handler().user);
+    EXPECT_EQ(StoredIdentity::Id(), old._id);
+    EXPECT_EQ(Preferences::GetString(StoredIdentity::kTokenKey), old.accessToken);
+    EXPECT_EQ(RecordsSetAside(m_dataFolder.Path()).second, 0u);
+    std::filesystem::remove(unwritable);
+
+    EXPECT_TRUE(Await(Handler().LoginAsNewGuestInPlaceOfStored("the first run is not over")));
+    EXPECT_NE(StoredIdentity::Id(), old._id);
+    EXPECT_FALSE(Preferences::HasKey(StoredIdentity::kTokenKey));
+    const auto records = RecordsSetAside(m_dataFolder.Path()).first;
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records.front()["id"], old._id);
+    // What the record holds opens as that token.
+    ASSERT_TRUE(records.front()["sealedToken"].is_string());
+    const std::string hex = records.front()["sealedToken"];
+    std::string sealed;
+    for (std::size_t at = 0; at + 1 < hex.size(); at += 2) {
+        sealed += static_cast<char>(std::stoi(hex.substr(at, 2), nullptr, 16));
+    }
+    Files::WriteWhole(m_dataFolder.Path() / "protected" / "opened.secret", sealed);
+    EXPECT_EQ(ProtectedStorage::Get("opened"), old.accessToken);
+    EXPECT_FALSE(WasLogged(old.accessToken));
+}
+
+TEST_F(AccountHandlerTest, APlayerIsStoredWholeOrNotAtAllWhenThePreferencesCannotBeSaved) {
+    LoginAsGuest();
+    const User stored = *Handler().user;
+    const std::string doubt = App::Keys::PaymentInDoubt("Exchange_1_" + stored._id);
+    Preferences::SetString(doubt, "k-1");
+    Preferences::SetInt(App::Keys::kLoginFacebook, 1);
+    const auto expectKept = [&](const std::string& token) {
+        EXPECT_EQ(std::pair(StoredIdentity::Id(), StoredIdentity::Token()), std::pair(stored._id, token));
+        EXPECT_EQ(Preferences::GetString(doubt), "k-1");
+        EXPECT_EQ(Preferences::GetInt(App::Keys::kLoginFacebook), 1);
+        for (const auto& [key, value] : Preferences::All()) {
+            EXPECT_FALSE(key.starts_with(App::Keys::PaymentInDoubt("FirstRunCut_"))) << key << " is a new guest's cut";
+        }
+    };
+    const auto refuseToken = [] { ProtectedStorage::Set(StoredIdentity::TokenName(StoredIdentity::Id()), "0123"); };
+    // Another player's login, and a new guest's in the place of a player whom the server refuses.
+    const std::tuple<const char*, std::function<void()>, std::function<Task<bool>()>, std::string> kLogins[] = {
+        {"a login of another player", [] {}, [] { return Handler().Login("guest"); }, stored.accessToken},
+        {"a new guest in its place", refuseToken, [] { return Handler().ExpressLogin(); }, "0123"},
+    };
+    for (const auto& [what, prepare, login, token] : kLogins) {
+        SCOPED_TRACE(what);
+        Restart();
+        prepare();
+        {
+            const PreferencesLock lock(m_dataFolder.Path());
+            EXPECT_ANY_THROW(Await(login()));
+            EXPECT_FALSE(Handler().user);
+            expectKept(token);
+        }
+        Restart();
+        expectKept(token);
+    }
+    // The refused player was kept whole, so it is replaced once the disk takes the new guest.
+    EXPECT_TRUE(Await(Handler().ExpressLogin()));
+    EXPECT_NE(StoredIdentity::Id(), stored._id);
+    EXPECT_FALSE(Preferences::HasKey(doubt));
 }
 
 TEST_F(AccountHandlerTest, AnIdentityIsKeptWhenTheServerIsNotHeardOrFails) {

@@ -128,6 +128,63 @@ TEST_P(ProviderLoginTest, APlayerWhoseTokenTheServerRefusesIsFoundAgainThroughTh
     }
 }
 
+TEST_P(ProviderLoginTest, AFailedSignInKeepsARefusedPlayerUntilThePlayerChoosesToBeAGuest) {
+    ASSERT_TRUE(LoginTapping("signInConfirm"));
+    const User linked = *Handler().user;
+    const std::string doubt = App::Keys::PaymentInDoubt("Exchange_1_" + linked._id);
+    Preferences::SetString(doubt, "k-1");
+    const auto refuseWithFailingSignIn = [this] {
+        Restart();
+        ProtectedStorage::Set(StoredIdentity::TokenName(StoredIdentity::Id()), "0123");
+        Platform::Outages::Set(Platform::Outages::Service::SignIn, true);
+    };
+    const auto isCut = [](const std::string& id) {
+        return Preferences::HasKey(App::Keys::PaymentInDoubt(App::Keys::FirstRunCut("gems", id)));
+    };
+
+    refuseWithFailingSignIn();
+    const std::size_t loginsBefore = m_requests.Count("PUT");
+    EXPECT_FALSE(Await(Handler().ExpressLogin()));
+    EXPECT_FALSE(Handler().user);
+    EXPECT_EQ(Handler().FailedProvider(), GetParam());
+    EXPECT_EQ(std::pair(StoredIdentity::Id(), StoredIdentity::Token()), std::pair(linked._id, std::string("0123")));
+    EXPECT_EQ(StoredIdentity::Platforms(), std::vector{GetParam()});
+    EXPECT_EQ(Preferences::GetString(doubt), "k-1");
+    EXPECT_EQ(m_requests.Count("PUT"), loginsBefore) << "no guest was made";
+
+    // The provider is back at the next try, and brings the account back.
+    Platform::Outages::Set(Platform::Outages::Service::SignIn, false);
+    EXPECT_TRUE(Tapping("signInConfirm", [] { return Handler().ExpressLogin(); }));
+    EXPECT_EQ(Handler().user->_id, linked._id);
+    EXPECT_EQ(Handler().FailedProvider(), "");
+    EXPECT_FALSE(isCut(linked._id));
+
+    // The player chooses a new guest instead: it takes the player's place as after a cancel.
+    refuseWithFailingSignIn();
+    EXPECT_FALSE(Await(Handler().LoginAsGuestForFailedProvider())) << "no sign-in has failed yet";
+    EXPECT_FALSE(Await(Handler().ExpressLogin()));
+    EXPECT_TRUE(Await(Handler().LoginAsGuestForFailedProvider()));
+    const User guest = *Handler().user;
+    EXPECT_EQ(guest.platform, "guest");
+    EXPECT_EQ(StoredIdentity::Id(), guest._id);
+    EXPECT_TRUE(StoredIdentity::Platforms().empty());
+    EXPECT_TRUE(isCut(guest._id));
+    EXPECT_FALSE(Preferences::HasKey(doubt)) << "it went aside with the player";
+    EXPECT_TRUE(WasLogged("plays as a new guest rather than sign in through " + GetParam()));
+}
+
+TEST_P(ProviderLoginTest, APlayerStoredBeforeTheListOfProvidersComesBackThroughItsPlatform) {
+    ASSERT_TRUE(LoginTapping("signInConfirm"));
+    const User linked = *Handler().user;
+    // That version kept the platform of the last reply alone.
+    Preferences::DeleteKey(StoredIdentity::kPlatformsKey);
+    Restart();
+    ProtectedStorage::Set(StoredIdentity::TokenName(StoredIdentity::Id()), "0123");
+    EXPECT_TRUE(Tapping("signInConfirm", [] { return Handler().ExpressLogin(); }));
+    EXPECT_EQ(Handler().user->_id, linked._id);
+    EXPECT_EQ(StoredIdentity::Platforms(), std::vector{GetParam()});
+}
+
 INSTANTIATE_TEST_SUITE_P(Providers, ProviderLoginTest, testing::Values("fb", "google"),
                          [](const auto& test) { return test.param; });
 
