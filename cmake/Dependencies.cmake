@@ -8,7 +8,7 @@ find_package(nlohmann_json REQUIRED)
 find_package(spdlog REQUIRED)
 
 # Each of these becomes the target PkgConfig::<name>.
-foreach(package sdl2 SDL2_image vorbisfile freetype2 harfbuzz libunibreak libcurl cpp-httplib pugixml sqlite3 libsodium
+foreach(package sdl2 SDL2_image vorbisfile freetype2 harfbuzz icu-uc libcurl cpp-httplib pugixml sqlite3 libsodium
                 libzip)
   pkg_check_modules(${package} REQUIRED IMPORTED_TARGET ${package})
 endforeach()

@@ -23,6 +23,7 @@
 #include "engine/io/Resources.h"
 #include "engine/runtime/Clock.h"
 #include "engine/runtime/Template.h"
+#include "engine/text/ShapedText.h"
 #include "engine/ui/Text.h"
 #include "story/player/ChapterScreen.h"
 
@@ -86,6 +87,27 @@ void ShowRichText(const std::string& input) {
     phone->list.Reset({1080, 1920});
 }
 
+/// The first byte picks a font. Each three bytes after it are a letter: 21 bits of its character, folded onto the
+/// scalar values, and one bit each for bold, italic and a size of its own.
+void ShapeLetters(const std::string& input) {
+    static constexpr const char* kFonts[] = {"sans", "medium", "semibold", "bold", "serif", "script"};
+    if (input.empty()) return;
+    const Font& font = *Font::Find(kFonts[static_cast<std::uint8_t>(input[0]) % std::size(kFonts)]);
+    std::vector<RichText::Letter> letters;
+    for (std::size_t at = 1; at + 3 <= input.size(); at += 3) {
+        const auto byte = [&](std::size_t i) { return static_cast<std::uint8_t>(input[at + i]); };
+        char32_t codePoint = byte(0) | byte(1) << 8 | (byte(2) & 0x1F) << 16;
+        if (codePoint > 0x10FFFF) codePoint -= 0x110000;
+        if (codePoint >= 0xD800 && codePoint < 0xE000) codePoint ^= 0x800;
+        letters.push_back({codePoint, (byte(2) & 0x20) != 0, (byte(2) & 0x40) != 0, byte(2) & 0x80 ? 24.f : 0});
+    }
+    const ShapedText text(letters, font, 40);
+    for (const float width : {0.f, 300.f, 880.f, 1e9f}) {
+        std::vector<ShapedText::Line> lines = text.BreakLines(width);
+        text.Shorten(lines.front(), lines.front().width / 2);
+    }
+}
+
 void ReadTranslations(const std::string& input) {
     App::TranslationTable(input).Find("Start_Btn", 2);
 }
@@ -120,7 +142,7 @@ void AnimateSkeleton(const std::string& input) {
 }
 
 const std::map<std::string, void (*)(const std::string&)> kTargets{
-    {"script", PlayScript}, {"text", ShowRichText}, {"translations", ReadTranslations},
+    {"script", PlayScript}, {"text", ShowRichText}, {"letters", ShapeLetters},    {"translations", ReadTranslations},
     {"reply", ReadReply},   {"bundle", OpenBundle}, {"skeleton", AnimateSkeleton}};
 
 }  // namespace

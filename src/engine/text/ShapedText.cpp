@@ -1,8 +1,14 @@
 #include "engine/text/ShapedText.h"
 
 #include <algorithm>
+#include <memory>
+#include <stdexcept>
+#include <string>
 
-#include <linebreak.h>
+#include <unicode/brkiter.h>
+#include <unicode/unistr.h>
+
+#include "engine/runtime/RunLocal.h"
 
 namespace Tandrel {
 namespace {
@@ -21,12 +27,39 @@ bool ContinuesTheLastCharacter(char32_t codePoint) {
     return codePoint == kJoiner || codePoint == kEmojiStyle || codePoint == 0x20E3;
 }
 
-std::vector<char> BreaksOf(std::vector<std::uint32_t> text) {
-    // libunibreak aborts on the halves of a flag. As letters, they stay together.
-    const auto isHalfOfAFlag = [](std::uint32_t codePoint) { return codePoint >= 0x1F1E6 && codePoint <= 0x1F1FF; };
-    std::ranges::replace_if(text, isHalfOfAFlag, 'a');
-    std::vector<char> breaks(text.size());
-    set_linebreaks_utf32(text.data(), text.size(), "en", breaks.data());
+/// The line breaker that serves every text of a run, as making one reads its rules afresh, and the text that it is set
+/// to, which it reads in place.
+struct LineBreaker {
+    LineBreaker() {
+        UErrorCode status = U_ZERO_ERROR;
+        iterator.reset(icu::BreakIterator::createLineInstance(icu::Locale::getEnglish(), status));
+        if (U_FAILURE(status)) throw std::runtime_error(std::string("no line breaker: ") + u_errorName(status));
+    }
+
+    std::unique_ptr<icu::BreakIterator> iterator;
+    icu::UnicodeString text;
+};
+
+RunLocal<LineBreaker> lineBreaker;
+
+/// For each letter, whether a line may or must end after it.
+std::vector<ShapedText::Break> BreaksOf(const std::vector<std::uint32_t>& text) {
+    LineBreaker& breaker = *lineBreaker;
+    breaker.text.remove();
+    std::vector<int> letterAt;
+    for (int letter = 0; letter < std::ssize(text); ++letter) {
+        breaker.text.append(static_cast<UChar32>(text[letter]));
+        letterAt.resize(breaker.text.length(), letter);
+    }
+    breaker.iterator->setText(breaker.text);
+
+    std::vector<ShapedText::Break> breaks(text.size());
+    for (std::int32_t unit = breaker.iterator->next(); unit != icu::BreakIterator::DONE && unit < breaker.text.length();
+         unit = breaker.iterator->next()) {
+        const std::int32_t rule = breaker.iterator->getRuleStatus();
+        const bool isForced = rule >= UBRK_LINE_HARD && rule < UBRK_LINE_HARD_LIMIT;
+        breaks[letterAt[unit] - 1] = isForced ? ShapedText::Break::Forced : ShapedText::Break::Allowed;
+    }
     return breaks;
 }
 
@@ -51,7 +84,7 @@ ShapedText::ShapedText(std::span<const RichText::Letter> letters, const Font& fo
     if (letters.empty()) return;
     std::vector<std::uint32_t> text;
     for (const RichText::Letter& letter : letters) text.push_back(letter.codePoint);
-    const std::vector<char> breaks = BreaksOf(text);
+    const std::vector<Break> breaks = BreaksOf(text);
     std::ranges::replace_if(text, IsControl, ' ');
 
     const std::vector<FontFace*> faces = FacesOf(letters, font);
@@ -67,9 +100,7 @@ ShapedText::ShapedText(std::span<const RichText::Letter> letters, const Font& fo
 
     for (std::size_t i = 0; i + 1 < m_glyphs.size(); ++i) {
         const int nextLetter = m_glyphs[i + 1].letter;
-        if (nextLetter <= m_glyphs[i].letter) continue;
-        if (breaks[nextLetter - 1] == LINEBREAK_MUSTBREAK) m_glyphs[i].breakAfter = Break::Forced;
-        if (breaks[nextLetter - 1] == LINEBREAK_ALLOWBREAK) m_glyphs[i].breakAfter = Break::Allowed;
+        if (nextLetter > m_glyphs[i].letter) m_glyphs[i].breakAfter = breaks[nextLetter - 1];
     }
 }
 
