@@ -48,7 +48,7 @@ void Show(const Object* screen) {
     const Ref<Object> place = screen ? screen->Find(WaitingSign::kPlace) : nullptr;
     if (!place) return;
     const Ref<RectTransform> rect = sign.GetComponent<RectTransform>();
-    // Where the layout puts the sign, to move it from there.
+    // The move is measured from where the layout puts the sign, which must be up to date first.
     rect->Size();
     rect->MoveCenterTo(place->GetComponent<RectTransform>()->ScreenRect().Center());
 }
