@@ -5,6 +5,7 @@
 #include "engine/runtime/RunLocal.h"
 #include "engine/runtime/Template.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/View.h"
 
@@ -32,7 +33,7 @@ bool SayOnTheLoadingScreen(const std::string& text) {
     return true;
 }
 
-void Show() {
+void Show(const Object* screen) {
     const std::string text = App::MultiLanguageManager::Translate("Wallet_Waiting");
     if (SayOnTheLoadingScreen(text)) return;
     if (!shown->canvas) shown->canvas = Canvas::Create("WaitingSigns", kSortingOrder);
@@ -41,14 +42,22 @@ void Show() {
     }
     // The reader may have chosen another language since it was made.
     shown->sign->SetText(text);
-    View::SetShown(shown->sign->Owner(), true);
+    Object& sign = shown->sign->Owner();
+    View::SetShown(sign, true);
+    sign.position = {};
+    const Ref<Object> place = screen ? screen->Find(WaitingSign::kPlace) : nullptr;
+    if (!place) return;
+    const Ref<RectTransform> rect = sign.GetComponent<RectTransform>();
+    // The move is measured from where the layout puts the sign, which must be up to date first.
+    rect->Size();
+    rect->MoveCenterTo(place->GetComponent<RectTransform>()->ScreenRect().Center());
 }
 
 }  // namespace
 
-WaitingSign::WaitingSign() {
+WaitingSign::WaitingSign(const Object* screen) {
     ++shown->waiting;
-    Log::Guarded(Show);
+    Log::Guarded([screen] { Show(screen); });
 }
 
 WaitingSign::~WaitingSign() {

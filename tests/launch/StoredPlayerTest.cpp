@@ -175,15 +175,18 @@ TEST_P(StoredPlayer, AFailedSignInKeepsThePlayerForItsProviderUnlessThePlayerCho
 using SilentLogin = HomeTest;
 
 TEST_F(SilentLogin, ALoginThatHearsNothingEndsInTimeAndKeepsThePlayer) {
-    const auto expectNoticeWithin = [&](double seconds) {
+    // A launch's login begins with the run, as the clock does.
+    const auto expectNotice = [&](std::string_view request) {
         OpenBook(kGales);
         Tap("playButton");
-        StepUntil([&] { return SeesText("We couldn't sign you in"); }, "the notice", seconds);
+        AwaitAfter(
+            0, AccountHandler::kLoginSeconds, [&] { return SeesText("We couldn't sign you in"); }, "the notice");
+        EXPECT_EQ(Requests().Count(request), 1u) << "nothing but the deadline ends the attempt on its way";
     };
     // The launch's login of a new phone, then the express login of a later launch.
     Requests().Hold("PUT /users");
     LaunchToHome();
-    expectNoticeWithin(AccountHandler::kLoginSeconds + 5);
+    expectNotice("PUT /users");
     EXPECT_EQ(StoredIdentity::Id(), "");
 
     Relaunch();
@@ -192,7 +195,7 @@ TEST_F(SilentLogin, ALoginThatHearsNothingEndsInTimeAndKeepsThePlayer) {
     PrepareRelaunch();
     Requests().Hold("GET /users/");
     LaunchToHome();
-    expectNoticeWithin(AccountHandler::kLoginSeconds + 5);
+    expectNotice("GET /users/");
     EXPECT_EQ(StoredIdentity::Id(), player);
 
     Relaunch();

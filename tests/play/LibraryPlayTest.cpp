@@ -5,6 +5,7 @@
 #include "engine/io/Application.h"
 #include "engine/io/Preferences.h"
 #include "engine/io/ProtectedStorage.h"
+#include "engine/runtime/Clock.h"
 #include "engine/runtime/Screens.h"
 #include "engine/ui/Text.h"
 #include "library/UIPopupInHouseAd.h"
@@ -225,18 +226,22 @@ TEST_F(LibraryPlayTest, ATicketThatIsNotConfirmedStartsNothingAndOnlyOurServerSa
 TEST_F(LibraryPlayTest, ATicketWithoutAnAnswerEndsUnheardAfterItsTimeAndALateReplyChangesNothing) {
     GoHome();
     OpenBook(kGales);
+    const std::size_t spends = Requests().Count(kSpend);
     Requests().Hold(kSpend);
     Tap("playButton");
+    const double tapped = Clock::RealTime();
     StepSeconds(Account::AccountHandler::kPaymentSeconds - 1);
     EXPECT_TRUE(SeesText("Reaching your wallet"));
     EXPECT_FALSE(CanTap("playButton"));
+    AwaitAfter(
+        tapped, Account::AccountHandler::kPaymentSeconds, [&] { return CanTap("noticeOkBtn"); }, "the notice");
+    EXPECT_EQ(Requests().Count(kSpend), spends + 1) << "nothing but the deadline ends the attempt on its way";
     ExpectNotice(kTicketUnheard);
     StepSeconds(0.5);
     EXPECT_FALSE(SeesText("Reaching your wallet"));
-    const std::size_t attempts = Requests().Count(kSpend);
     Requests().Clear();
     StepSeconds(2);
-    EXPECT_EQ(Requests().Count(kSpend), attempts) << "no attempt after the deadline";
+    EXPECT_EQ(Requests().Count(kSpend), spends + 1) << "no attempt after the deadline";
     EXPECT_EQ(TextOf("m_ticketLabel"), "6");
 
     Play();

@@ -10,6 +10,7 @@
 
 #include "core/app/SceneController.h"
 #include "drive/Reader.h"
+#include "engine/runtime/Clock.h"
 #include "engine/runtime/Screens.h"
 #include "engine/runtime/Strings.h"
 
@@ -53,6 +54,18 @@ void GameTest::StepUntil(const std::function<bool()>& condition, std::string_vie
     for (int frame = FramesIn(seconds); frame > 0; --frame, Step()) {
         if (condition()) return;
     }
+    WaitedInVain(what);
+}
+
+void GameTest::AwaitAfter(double since, double seconds, const std::function<bool()>& condition, std::string_view what) {
+    const auto framesSince = [since] { return FramesIn(Clock::RealTime() - since); };
+    for (; !condition(); Step()) {
+        if (framesSince() >= FramesIn(seconds + 1)) WaitedInVain(fmt::format("{} by {} s", what, seconds + 1));
+    }
+    EXPECT_GE(framesSince(), FramesIn(seconds)) << what << " came before " << seconds << " s";
+}
+
+void GameTest::WaitedInVain(std::string_view what) {
     std::string message = fmt::format("Waited in vain for {}. The log ends:", what);
     const std::span lines = LogLines();
     for (const auto& line : lines.last(std::min(lines.size(), kLogLinesShown))) message += "\n  " + line.text;

@@ -30,6 +30,9 @@ protected:
     void Step(int frames = 1) { Game().Step(frames); }
     void StepSeconds(double seconds);
     void StepUntil(const std::function<bool()>& condition, std::string_view what, double seconds = kPatience);
+    /// Steps until the condition holds, which must be from `seconds` to a second more after `since`, a moment of
+    /// `Clock::RealTime()`. That clock moves a frame's length with each step, however long the step took.
+    void AwaitAfter(double since, double seconds, const std::function<bool()>& condition, std::string_view what);
     /// Waits until that screen is active and the loading screen has gone.
     void AwaitScreen(int index);
     /// From a launch to the home screen, answering the consent form and the language panel where they show.
@@ -59,6 +62,8 @@ protected:
     Drive::Driver::Options m_options;
 
 private:
+    [[noreturn]] void WaitedInVain(std::string_view what);
+
     std::vector<Drive::LogLine> m_log;
     std::optional<Drive::Driver> m_driver;
 };

@@ -85,6 +85,12 @@ void Interceptor::Hold(std::string pattern) {
     m_state->held.push_back(std::move(pattern));
 }
 
+void Interceptor::Release() {
+    const std::scoped_lock lock(m_state->mutex);
+    m_state->held.clear();
+    m_state->cleared.notify_all();
+}
+
 void Interceptor::Clear() {
     const std::scoped_lock lock(m_state->mutex);
     m_state->rules.clear();

@@ -39,6 +39,8 @@ public:
     void Answer(std::string pattern, Server::Reply reply, Turns turns = {});
     /// Keeps the requests that match waiting, before the server acts on them, until `Clear`.
     void Hold(std::string pattern);
+    /// Lets the held requests go on to the other rules.
+    void Release();
     /// Drops every rule.
     void Clear();
 

@@ -204,6 +204,7 @@ ApiHandler::Reply ApiHandler::Send(const std::string& endPoint, const Params& pa
     }
     const bool isAccount = IsAccount(endPoint);
     request.followRedirects = !isAccount;
+    request.hasOwnDeadline = std::isfinite(deadline);
     return MakeAttempts({.request = std::move(request),
                          .requestCompletionInterval = requestCompletionInterval,
                          .heard = std::move(heard),

@@ -67,7 +67,8 @@ public:
     /// For the next call only.
     ApiHandler& Hear(std::shared_ptr<Heard> heard);
     /// For the next call only: all of its attempts end by this moment of `Clock::RealTime()`. A transfer still on its
-    /// way then is cancelled, no further attempt is made, and the call gives nothing.
+    /// way then is cancelled, no further attempt is made, and the call gives nothing. Until then no time limit of the
+    /// HTTP client ends an attempt, so a reply that is only slow takes one attempt of the three.
     ApiHandler& Until(double realTimeDeadline);
     /// Whether the last attempt was answered by our server itself, straight from the configured address, with this
     /// status and the mark of this refusal. Nothing else is a refusal: a gateway's page, a redirect or silence.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <limits>
 #include <stdexcept>
 
 #include <curl/curl.h>
@@ -18,6 +19,7 @@ namespace {
 
 constexpr long kConnectSeconds = 10;
 constexpr long kSilenceSeconds = 30;
+constexpr long kLongestConnectMilliseconds = std::numeric_limits<int>::max();
 constexpr long kConnectionsPerHost = 8;
 constexpr long kRedirects = 5;
 constexpr long kBufferBytes = 512 * 1024;
@@ -111,11 +113,16 @@ private:
         curl_easy_setopt(Handle(), CURLOPT_REDIR_PROTOCOLS_STR, kProtocols);
         curl_easy_setopt(Handle(), CURLOPT_MAXREDIRS, kRedirects);
         curl_easy_setopt(Handle(), CURLOPT_NOPROXY, HostsWithoutProxy().c_str());
+        curl_easy_setopt(Handle(), CURLOPT_BUFFERSIZE, kBufferBytes);
+        curl_easy_setopt(Handle(), CURLOPT_NOSIGNAL, 1L);
+        if (m_request.hasOwnDeadline) {
+            // No limit at all would be the library's own default one for connecting.
+            curl_easy_setopt(Handle(), CURLOPT_CONNECTTIMEOUT_MS, kLongestConnectMilliseconds);
+            return;
+        }
         curl_easy_setopt(Handle(), CURLOPT_CONNECTTIMEOUT, kConnectSeconds);
         curl_easy_setopt(Handle(), CURLOPT_LOW_SPEED_LIMIT, 1L);
         curl_easy_setopt(Handle(), CURLOPT_LOW_SPEED_TIME, kSilenceSeconds);
-        curl_easy_setopt(Handle(), CURLOPT_BUFFERSIZE, kBufferBytes);
-        curl_easy_setopt(Handle(), CURLOPT_NOSIGNAL, 1L);
     }
 
     static std::size_t Receive(char* bytes, std::size_t, std::size_t count, void* connection) {

@@ -20,6 +20,10 @@ struct HttpRequest {
     std::size_t replyLimit = kDefaultReplyLimit;
     /// A GET follows up to five redirects unless this is cleared; then a redirect is the reply.
     bool followRedirects = true;
+    /// Set when the sender ends the transfer at a deadline of its own. The library then puts no time limit on the
+    /// connection, the silence or the whole transfer: its limits run on the wall clock, and one that fired just before
+    /// the deadline would end the attempt on its way and leave the sender to make another.
+    bool hasOwnDeadline = false;
 };
 
 /// One request on its way, and then its outcome.

@@ -74,7 +74,7 @@ Fire UIPopupExchange::See(Task<CoinExchange::Outcome> spend) {
     const Finally refresh([this] { UpdateCoinValue(); });
     CoinExchange::Outcome outcome;
     {
-        const Library::WaitingSign sign;
+        const Library::WaitingSign sign(&Owner());
         outcome = co_await spend;
     }
     if (!outcome.credit) {

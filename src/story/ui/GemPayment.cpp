@@ -14,7 +14,7 @@ Task<bool> Pay(Ref<Component> payer, int cost, std::string key, Template packOff
     if (cost <= 0) co_return true;
     AccountHandler::Answer answer = AccountHandler::Answer::Unheard;
     try {
-        const Library::WaitingSign sign;
+        const Library::WaitingSign sign(payer ? &payer->Owner() : nullptr);
         answer = co_await AccountHandler::Instance()->TryPayGems(cost, key, until);
     } catch (const std::exception& error) {
         Log::Error("A payment of {} gems failed: {}", cost, error.what());

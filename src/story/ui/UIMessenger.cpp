@@ -134,11 +134,14 @@ void UIMessenger::OpenAnswers() {
 Fire UIMessenger::OnClickedChoice(Choice choice) {
     // A view that is going out takes no taps, which blocks the other answers too.
     m_choicesView->Hide();
+    // Nothing is left below to tap while the payment is on its way, and the waiting sign stands in the hint's place.
+    m_touchChoiceTips->SetActive(false);
     if (!co_await PurchaseChoice(this, choice, Keys::TakenAnswer(StoryHandler::Of(*this)->bookId, choice.name))) {
-        if (IsAlive()) OpenAnswers();
+        if (!IsAlive()) co_return;
+        m_touchChoiceTips->SetActive(true);
+        OpenAnswers();
         co_return;
     }
-    m_touchChoiceTips->SetActive(false);
     m_choicesView->Owner().DestroyChildren();
     // Before the jump, since the branch may open with answers of its own.
     m_inputfieldLabel->SetText("");

@@ -5,6 +5,7 @@
 #include "core/app/ScreenIndex.h"
 #include "drive/SlowLink.h"
 #include "engine/io/Preferences.h"
+#include "engine/runtime/Clock.h"
 #include "engine/runtime/Screens.h"
 #include "platform/Outages.h"
 #include "shop/store/ParticleController.h"
@@ -292,15 +293,18 @@ TEST_P(Exchanges, AnExchangeWithoutAnAnswerEndsUnheardAfterItsTimeAndIsSeenThrou
     Preferences::SetInt("ISFIRSTPLAY", 1);
     m_server->Hold(kCoinSpend);
     Tap("exchangeSingleBtn");
+    const double tapped = Clock::RealTime();
     StepSeconds(Account::AccountHandler::kPaymentSeconds - 1);
     EXPECT_TRUE(SeesText(kWaiting));
     EXPECT_TRUE(CanTap("exchangeSingleBtn"));
+    AwaitAfter(
+        tapped, Account::AccountHandler::kPaymentSeconds, [&] { return SeesText(kExchangeUnheard); }, "the notice");
+    EXPECT_EQ(m_server->Count(kCoinSpend), 1u) << "nothing but the deadline ends the attempt on its way";
     DismissNotice(kExchangeUnheard);
     EXPECT_FALSE(SeesText(kWaiting));
-    const std::size_t attempts = m_server->Count(kCoinSpend);
     m_server->Clear();
     StepSeconds(2);
-    EXPECT_EQ(m_server->Count(kCoinSpend), attempts) << "no attempt after the deadline";
+    EXPECT_EQ(m_server->Count(kCoinSpend), 1u) << "no attempt after the deadline";
     EXPECT_EQ(TextOf("playerCoinAmountText"), "120");
     // The late reply credits nothing yet.
     ExpectChange({0, 0, -40});

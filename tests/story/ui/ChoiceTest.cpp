@@ -3,6 +3,7 @@
 #include "core/app/ScreenIndex.h"
 #include "drive/SlowLink.h"
 #include "engine/io/Preferences.h"
+#include "engine/runtime/Clock.h"
 #include "support/ChapterTest.h"
 #include "support/Interceptor.h"
 #include "support/StageTest.h"
@@ -14,6 +15,7 @@ using testing::ElementsAre;
 
 constexpr std::string_view kSpend = "gems?action=spend";
 constexpr std::string_view kUnheard = "your wallet could not be reached";
+constexpr double kPaymentSeconds = Account::AccountHandler::kPaymentSeconds;
 
 const std::string kOffer = R"(
     @choice | creates a1 20 Paid
@@ -162,20 +164,23 @@ TEST_P(OfferTest, APaymentWithoutAnAnswerEndsUnheardAfterItsTimeAndALateReplyCha
     PlayOffer();
     const int gems = Gems();
     const auto canTapAnOption = [&] { return CanTap(IsChat() ? "choiceBtn" : "buyBtn"); };
+    const std::size_t spends = m_requests.Count(kSpend);
     m_requests.Hold(std::string(kSpend));
     Choose("Paid");
-    StepSeconds(Account::AccountHandler::kPaymentSeconds - 1);
+    const double tapped = Clock::RealTime();
+    StepSeconds(kPaymentSeconds - 1);
     EXPECT_TRUE(SeesText("Reaching your wallet"));
     EXPECT_FALSE(canTapAnOption());
-    EXPECT_FALSE(SeesText(kUnheard));
 
+    AwaitAfter(
+        tapped, kPaymentSeconds, [&] { return SeesText(kUnheard); }, "the notice");
+    EXPECT_EQ(m_requests.Count(kSpend), spends + 1) << "nothing but the deadline ends the attempt on its way";
     DismissNotice(kUnheard);
     EXPECT_FALSE(SeesText("Reaching your wallet"));
     StepUntil(canTapAnOption, "the options back");
-    const std::size_t attempts = m_requests.Count(kSpend);
     m_requests.Clear();
     StepSeconds(2);
-    EXPECT_EQ(m_requests.Count(kSpend), attempts) << "no attempt after the deadline";
+    EXPECT_EQ(m_requests.Count(kSpend), spends + 1) << "no attempt after the deadline";
     EXPECT_EQ(Gems(), gems);
     EXPECT_EQ(Line(), 3);
     EXPECT_TRUE(Account::AccountHandler::IsPaymentInDoubt(KeyOf("a1")));

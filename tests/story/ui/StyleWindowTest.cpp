@@ -3,6 +3,7 @@
 #include "core/account/AccountHandler.h"
 #include "engine/graphics/ParticleSystem.h"
 #include "engine/io/Preferences.h"
+#include "engine/runtime/Clock.h"
 #include "engine/runtime/Strings.h"
 #include "support/Interceptor.h"
 #include "support/StageTest.h"
@@ -21,6 +22,7 @@ constexpr std::string_view kWardrobe = R"(
     Player   | Gala it is.
 )";
 constexpr const char* kSpend = "gems?action=spend";
+constexpr const char* kUnheard = "your wallet could not be reached";
 
 class StyleWindowTest : public BothStagesTest {
 protected:
@@ -95,13 +97,13 @@ TEST_F(StylePickTest, WithoutAnAnswerTheReaderIsToldWhyAndALookIsPaidForOnceInAl
     requests.Fail("GET /users/", Fault::Refuse);
     Tap("m_selRightStyleBtn");
     Tap("buyBtn");
-    DismissNotice("your wallet could not be reached");
+    DismissNotice(kUnheard);
     EXPECT_EQ(requests.Count(kSpend), 0u);
 
     requests.Clear();
     requests.Fail(std::string(kSpend), Fault::LoseReply);
     Tap("buyBtn");
-    DismissNotice("your wallet could not be reached");
+    DismissNotice(kUnheard);
     EXPECT_FALSE(Sees("closeGemsBtn"));
     requests.Clear();
     Tap("buyBtn");
@@ -113,18 +115,22 @@ TEST_F(StylePickTest, APaymentWithoutAnAnswerEndsUnheardAfterItsTimeAndALateRepl
     Play(kWardrobe);
     const int gems = Gems();
     Interceptor requests(*Game().LocalServer());
+    const std::size_t spends = requests.Count(kSpend);
     requests.Hold(kSpend);
     Tap("m_selRightStyleBtn");
     Tap("buyBtn");
+    const double tapped = Clock::RealTime();
     StepSeconds(Account::AccountHandler::kPaymentSeconds - 1);
     EXPECT_TRUE(SeesText("Reaching your wallet"));
     EXPECT_FALSE(CanTap("buyBtn") || CanTap("m_selLeftStyleBtn") || CanTap("m_selRightStyleBtn"));
-    DismissNotice("your wallet could not be reached");
+    AwaitAfter(
+        tapped, Account::AccountHandler::kPaymentSeconds, [&] { return SeesText(kUnheard); }, "the notice");
+    EXPECT_EQ(requests.Count(kSpend), spends + 1) << "nothing but the deadline ends the attempt on its way";
+    DismissNotice(kUnheard);
     EXPECT_FALSE(SeesText("Reaching your wallet"));
-    const std::size_t attempts = requests.Count(kSpend);
     requests.Clear();
     StepSeconds(2);
-    EXPECT_EQ(requests.Count(kSpend), attempts) << "no attempt after the deadline";
+    EXPECT_EQ(requests.Count(kSpend), spends + 1) << "no attempt after the deadline";
     EXPECT_EQ(Line(), 3);
 
     Tap("buyBtn");
