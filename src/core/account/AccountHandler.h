@@ -74,7 +74,9 @@ public:
     /// These spend for the thing that `purpose` names, and every one that is sent is in doubt until the server itself
     /// answers it. A payment that got no answer may have been made all the same, so the next one for that purpose, in a
     /// later run too, repeats it and is not charged a second time. One for a purpose whose payment is still on its way
-    /// waits for that one, sends nothing and gives its answer. Each ends unheard at `until`.
+    /// waits for that one, sends nothing and gives its answer. Each ends unheard at `until`, and unsent when the disk
+    /// does not take its key. A repeat that our server refuses goes once more under a new key, since the server keeps
+    /// its first answer to a key, a refusal too, and the balance may have grown since.
     Task<bool> PayGems(int cost, std::string purpose, double until = PaymentDeadline()) {
         return IsMade(TryPayGems(cost, std::move(purpose), until));
     }

@@ -41,6 +41,8 @@ void UIPopupExchange::OnShow() {
 void UIPopupExchange::OnFirstFrame() {
     m_exchangeSingleBtn->onClick.Add(this, &UIPopupExchange::OnClick_ExchangeSingle);
     m_exchangeAllBtn->onClick.Add(this, &UIPopupExchange::OnClick_ExchangeAll);
+    // An exchange that is seen through without a tap changes the coins too.
+    AccountHandler::Instance()->onCoinUpdated.Add(this, [this](int, bool) { UpdateCoinValue(); });
 }
 
 void UIPopupExchange::UpdateCoinValue() {
