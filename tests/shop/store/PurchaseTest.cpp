@@ -507,7 +507,8 @@ TEST_F(Purchases, ATapThatEndsADoubtBeforeItsSettleIsSentIsNotChargedAgain) {
         Arrive();
         StepUntil([&] { return keys.Count(single) == 1; }, "the settle's first repeat");
         // Coins that the game has not heard of, so that a second charge of the exchange of all would be made.
-        const std::string path = fmt::format("users/{}/coins?action=add", Account::AccountHandler::Instance()->user->_id);
+        const std::string path =
+            fmt::format("users/{}/coins?action=add", Account::AccountHandler::Instance()->user->_id);
         const auto credit = Api::ApiHandler::Configured().Post(path, Account::WalletAmount{400});
         StepUntil([&] { return credit.IsDone(); }, "the coins");
         Tap("m_coinBtn");
