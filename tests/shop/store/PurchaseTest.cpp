@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <condition_variable>
 #include <map>
 #include <mutex>
@@ -51,8 +52,8 @@ protected:
 };
 
 /// Holds a server's requests under chosen idempotency keys, before the server acts on them, until they are let go, or
-/// lets the server act on them and loses the replies. It can also give the first express login a token other than the
-/// stored one, so that the login is made once more.
+/// lets the server act on requests and answers them in its place with a gateway's page. It can also give the first
+/// express login a token other than the stored one, so that the login is made once more.
 class HeldKeys {
 public:
     explicit HeldKeys(Server::LocalServer& server) : m_server(server), m_state(std::make_shared<State>()) {
@@ -62,12 +63,14 @@ public:
             state->letGo.wait(lock, [&] { return !state->held.contains(request.idempotencyKey); });
             const bool isExpressLogin = request.method == "GET" && request.path.size() == 2;
             const bool renews = isExpressLogin && std::exchange(state->renewsToken, false);
-            const bool isLost = state->lost[request.idempotencyKey]-- > 0;
+            const auto lost = std::find_if(state->lost.begin(), state->lost.end(), [&](const auto& rule) {
+                return rule.first == request.idempotencyKey || Matches(request, rule.first);
+            });
+            const bool isLost = lost != state->lost.end() && lost->second-- > 0;
             lock.unlock();
             if (isLost) {
-                Server::Reply reply = answer();
-                reply.cutAfter = 0;
-                return reply;
+                answer();
+                return Server::Reply{.status = 502, .body = R"({"message": "Bad gateway"})"};
             }
             if (!renews) return answer();
             Server::Reply reply = answer();
@@ -91,6 +94,7 @@ public:
         m_state->held.clear();
         m_state->letGo.notify_all();
     }
+    /// For the requests under that key, or whose line contains it.
     void LoseReplies(const std::string& key, int count) {
         const std::scoped_lock lock(m_state->mutex);
         m_state->lost[key] = count;
@@ -282,6 +286,32 @@ TEST_F(Purchases, TheOfferAfterARefusedChoicePaysForIt) {
     Choose("Dance");
     AwaitLine("Wonderful.");
     ExpectChange({-200});
+}
+
+TEST_F(Purchases, AChoiceRefusedUnheardIsPaidOnceAfterGemsAreBought) {
+    WriteBook(kCostlyChoice);
+    Arrive();
+    OpenChapter();
+    Read("Will you dance?");
+    m_server.reset();
+    {
+        HeldKeys requests(*Game().LocalServer());
+        // The server refuses it for too few gems, and keeps that answer under its key.
+        requests.LoseReplies("gems?action=spend", 3);
+        Choose("Dance");
+        DismissNotice("your wallet could not be reached");
+    }
+    m_server.emplace(*Game().LocalServer());
+    ExpectChange({});
+    Tap("UIUserCurrencyBar");
+    Buy("diamond3.iap");
+    ExpectChange({130});
+    Tap("closeShopBtn");
+
+    Choose("Dance");
+    AwaitLine("Wonderful.");
+    ExpectChange({-200});
+    EXPECT_EQ(Account::AccountHandler::Instance()->user->gems, ServerWallet().gems);
 }
 
 TEST_F(Purchases, TheChaptersShopSellsEvenWhenItsScreenIsLeftUnderTheSheet) {
