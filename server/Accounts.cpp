@@ -21,7 +21,7 @@ constexpr auto kSchema = R"(
         platform TEXT, provider_id TEXT, user_id TEXT, PRIMARY KEY (platform, provider_id, user_id));
     CREATE TABLE IF NOT EXISTS balances (
         user_id TEXT, currency TEXT, amount INTEGER NOT NULL CHECK (amount >= 0), PRIMARY KEY (user_id, currency));
-    CREATE TABLE IF NOT EXISTS replies (digest TEXT PRIMARY KEY, sealed TEXT NOT NULL, request TEXT);
+    CREATE TABLE IF NOT EXISTS replies (digest TEXT PRIMARY KEY, sealed TEXT NOT NULL, request TEXT, status INTEGER);
 )";
 
 struct Currency {
@@ -65,17 +65,21 @@ std::string AmountJson(std::int64_t amount) {
 }  // namespace
 
 Accounts::Accounts(const std::filesystem::path& databaseFile) : m_database(databaseFile, kSchema) {
-    // Replies that earlier versions kept have no request beside them, and are repeated as they were.
+    // Replies that earlier versions kept have no request beside them, and are repeated as they were. They were all
+    // changes made, so they have no status either.
     m_database.Transact([&] {
         if (!m_database.Run("SELECT 1 FROM pragma_table_info('replies') WHERE name = 'request'")) {
             m_database.Run("ALTER TABLE replies ADD COLUMN request TEXT");
+        }
+        if (!m_database.Run("SELECT 1 FROM pragma_table_info('replies') WHERE name = 'status'")) {
+            m_database.Run("ALTER TABLE replies ADD COLUMN status INTEGER");
         }
     });
 }
 
 Reply Accounts::Handle(const Request& request) {
     Reply reply;
-    m_database.Transact([&] { reply.body = Route(request); });
+    m_database.Transact([&] { reply = Route(request); });
     return reply;
 }
 
@@ -94,26 +98,26 @@ Accounts::Identity Accounts::ProvenIdentity(const std::string& body) {
     return identity;
 }
 
-std::string Accounts::Route(const Request& request) {
+Reply Accounts::Route(const Request& request) {
     const auto& path = request.path;
     const std::string userId = path.size() > 1 ? path[1] : "";
     const bool isUser = path.size() <= 2;
     if (isUser && request.method == "PUT" && request.action == "login") return Login(request, userId);
 
     if (!OwnsToken(userId, request.bearerToken)) throw Refusal{kUnauthorized};
-    if (isUser && request.method == "GET") return UserJson(userId, request.bearerToken);
+    if (isUser && request.method == "GET") return {.body = UserJson(userId, request.bearerToken)};
     if (isUser && request.method == "PUT" && request.action == "loginupdate") {
         Link(userId, ProvenIdentity(request.body));
-        return UserJson(userId, request.bearerToken);
+        return {.body = UserJson(userId, request.bearerToken)};
     }
-    if (path.size() == 3 && request.method == "GET") return AmountJson(Balance(userId, path[2]));
+    if (path.size() == 3 && request.method == "GET") return {.body = AmountJson(Balance(userId, path[2]))};
     if (path.size() == 3 && request.method == "POST") {
         return Once(request, [&] { return ChangeBalance(request, userId, path[2]); });
     }
     throw Refusal{kNotFound};
 }
 
-std::string Accounts::Login(const Request& request, const std::string& userId) {
+Reply Accounts::Login(const Request& request, const std::string& userId) {
     const Identity identity = ProvenIdentity(request.body);
     if (!userId.empty() && !OwnsToken(userId, request.bearerToken) && !IsLinked(userId, identity)) {
         throw Refusal{kUnauthorized};
@@ -136,8 +140,8 @@ std::string Accounts::ChangeBalance(const Request& request, const std::string& u
     return AmountJson(balance);
 }
 
-std::string Accounts::Once(const Request& request, const std::function<std::string()>& change) {
-    if (request.idempotencyKey.empty()) return change();
+Reply Accounts::Once(const Request& request, const std::function<std::string()>& change) {
+    if (request.idempotencyKey.empty()) return {.body = change()};
 
     // A login's reply holds a token, so replies are kept sealed under the key, of which only a digest is stored.
     const std::string key =
@@ -148,12 +152,24 @@ std::string Accounts::Once(const Request& request, const std::function<std::stri
         request.action == "login"
             ? Digest(fmt::format("{}\n{} {}\n{}", key, request.method, request.target, request.body))
             : "";
-    if (const auto row = m_database.Run("SELECT sealed, request FROM replies WHERE digest = ?", {Digest(key)})) {
+    if (const auto row =
+            m_database.Run("SELECT sealed, request, status FROM replies WHERE digest = ?", {Digest(key)})) {
         if (!(*row)[1].empty() && (*row)[1] != asked) throw Refusal{kUnprocessable, kReusedKeyError};
-        return Unseal(row->front(), key);
+        if ((*row)[2] == std::to_string(kConflict)) return RefusalReply(Refusal{kConflict});
+        return {.body = Unseal(row->front(), key)};
     }
-    std::string reply = change();
-    m_database.Run("INSERT INTO replies VALUES (?, ?, NULLIF(?, ''))", {Digest(key), Seal(reply, key), asked});
+    // A change refused for the balance is as final as one made: the client has given up its key, and a copy that
+    // comes later, when the balance would allow it, must not be carried out. So the refusal is kept in the same
+    // transaction as the balance that decided it.
+    Reply reply;
+    try {
+        reply.body = change();
+    } catch (const Refusal& refusal) {
+        if (refusal.status != kConflict) throw;
+        reply = RefusalReply(refusal);
+    }
+    m_database.Run("INSERT INTO replies (digest, sealed, request, status) VALUES (?, ?, NULLIF(?, ''), ?)",
+                   {Digest(key), Seal(reply.body, key), asked, reply.status});
     return reply;
 }
 

@@ -25,12 +25,12 @@ private:
 
     static Identity ProvenIdentity(const std::string& body);
 
-    std::string Route(const Request& request);
-    std::string Login(const Request& request, const std::string& userId);
+    Reply Route(const Request& request);
+    Reply Login(const Request& request, const std::string& userId);
     std::string ChangeBalance(const Request& request, const std::string& userId, const std::string& currency);
-    /// Does `change` the first time that the request's idempotency key is seen, and later repeats its reply. A login's
-    /// key repeats it only to the same request.
-    std::string Once(const Request& request, const std::function<std::string()>& change);
+    /// Does `change` the first time that the request's idempotency key is seen, and later repeats its reply, or its
+    /// refusal for the balance. A login's key repeats it only to the same request.
+    Reply Once(const Request& request, const std::function<std::string()>& change);
 
     std::string FindOrCreateUser(const Identity& identity);
     void Link(const std::string& userId, const Identity& identity);

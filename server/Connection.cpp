@@ -27,6 +27,10 @@ constexpr std::string_view kHeadEnd = "\r\n\r\n";
 constexpr std::string_view kContinue = "HTTP/1.1 100 Continue\r\n\r\n";
 constexpr std::string_view kBearer = "Bearer ";
 constexpr std::string_view kWhiteSpace = " \t";
+constexpr std::string_view kHttp11 = "HTTP/1.1";
+constexpr std::string_view kHttp10 = "HTTP/1.0";
+/// Fields of which the server reads one: with several, another reader could take another.
+constexpr std::string_view kSingleFields[] = {"authorization", "idempotency-key", "host"};
 
 /// The client has gone, been silent too long, or the server stops.
 struct Gone {};
@@ -71,6 +75,15 @@ std::pair<std::string, std::string> ParseField(std::string_view line) {
     return {Lower(line.substr(0, colon)), std::string(value)};
 }
 
+/// An LF that ends no CR LF: where one reader ends a line, another reads on.
+bool HasBareLineFeed(std::string_view text) {
+    for (auto lineFeed = text.find('\n'); lineFeed != std::string_view::npos;
+         lineFeed = text.find('\n', lineFeed + 1)) {
+        if (lineFeed == 0 || text[lineFeed - 1] != '\r') return true;
+    }
+    return false;
+}
+
 std::vector<std::string_view> ValuesOf(const std::vector<std::pair<std::string, std::string>>& fields,
                                        std::string_view name) {
     std::vector<std::string_view> values;
@@ -104,10 +117,10 @@ Connection::Received ParseRequestLine(std::string_view line) {
     const std::string_view version = line.substr(targetEnd + 1);
     const bool isVisible = std::all_of(target.begin(), target.end(), [](char c) { return c > ' ' && !IsControl(c); });
     if (!IsToken(method) || !target.starts_with('/') || !isVisible) throw Refusal{kBadRequest};
-    if (version != "HTTP/1.1" && version != "HTTP/1.0") throw Refusal{kBadRequest};
+    if (version != kHttp11 && version != kHttp10) throw Refusal{kBadRequest};
 
     Connection::Received received{.request = {.method = std::string(method), .target = std::string(target)},
-                                  .keepAlive = version == "HTTP/1.1"};
+                                  .keepAlive = version == kHttp11};
     ReadTarget(received.request);
     return received;
 }
@@ -196,24 +209,36 @@ bool Connection::Send(const Reply& reply, bool keepAlive) {
 
 Connection::Received Connection::ReadRequest() {
     m_allowance = kLargestHead + kLargestBody + kLargestFraming - std::min(m_buffer.size(), kLargestHead);
+    // The head is counted with the empty line that ends it. Until that line comes, all that was read is head, and
+    // lines end with CR LF alone: a bare LF is refused at once rather than waited past.
     std::size_t end = 0;
     while ((end = m_buffer.find(kHeadEnd)) == std::string::npos) {
-        if (m_buffer.size() > kLargestHead) throw Refusal{kHeadTooLarge};
+        if (HasBareLineFeed(m_buffer)) throw Refusal{kBadRequest};
+        if (m_buffer.size() >= kLargestHead) throw Refusal{kHeadTooLarge};
         Fill(m_buffer.empty() ? kIdleMs : kSilenceMs);
     }
-    if (end > kLargestHead) throw Refusal{kHeadTooLarge};
+    if (end + kHeadEnd.size() > kLargestHead) throw Refusal{kHeadTooLarge};
     const std::string head = m_buffer.substr(0, end + kLineEnd.size());
     m_buffer.erase(0, end + kHeadEnd.size());
 
-    // Lines end with CR LF alone: a CR or LF anywhere else is a control character, which no line may hold.
+    // A CR or LF anywhere but at a line's end is a control character, which no line may hold.
     std::size_t lineEnd = head.find(kLineEnd);
     const std::string_view requestLine = std::string_view(head).substr(0, lineEnd);
     if (HasControl(requestLine)) throw Refusal{kBadRequest};
     Received received = ParseRequestLine(requestLine);
+    const bool isHttp10 = requestLine.ends_with(kHttp10);
     Fields fields;
     for (std::size_t start = lineEnd + kLineEnd.size(); start < head.size(); start = lineEnd + kLineEnd.size()) {
         lineEnd = head.find(kLineEnd, start);
         fields.push_back(ParseField(std::string_view(head).substr(start, lineEnd - start)));
+    }
+
+    for (const std::string_view name : kSingleFields) {
+        if (ValuesOf(fields, name).size() > 1) throw Refusal{kBadRequest};
+    }
+    // A 1.0 reader knows no chunks, and a 1.1 request names its host.
+    if (isHttp10 ? !ValuesOf(fields, "transfer-encoding").empty() : ValuesOf(fields, "host").empty()) {
+        throw Refusal{kBadRequest};
     }
 
     for (const std::string_view options : ValuesOf(fields, "connection")) {
@@ -264,7 +289,7 @@ std::string Connection::ReadChunked() {
 std::string Connection::ReadLine(std::size_t longest) {
     std::size_t end = 0;
     while ((end = m_buffer.find(kLineEnd)) == std::string::npos) {
-        if (m_buffer.size() > longest) throw Refusal{kBadRequest};
+        if (m_buffer.size() > longest || HasBareLineFeed(m_buffer)) throw Refusal{kBadRequest};
         Fill(kSilenceMs);
     }
     if (end > longest || HasControl(std::string_view(m_buffer).substr(0, end))) throw Refusal{kBadRequest};

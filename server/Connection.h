@@ -19,7 +19,7 @@ namespace Tandrel::Server {
 class Connection {
 public:
     static constexpr std::size_t kLargestBody = 64 * 1024;
-    /// The request line and the headers together.
+    /// The request line and the headers together, with the empty line that ends them.
     static constexpr std::size_t kLargestHead = 16 * 1024;
     /// What chunked framing may add to a body's bytes.
     static constexpr std::size_t kLargestFraming = 16 * 1024;

@@ -22,6 +22,13 @@ namespace {
 constexpr auto kLoopback = "127.0.0.1";
 constexpr std::size_t kWorkers = 16;
 constexpr int kRequestsPerConnection = 1000;
+/// How long the acceptor rests when the process or the system has no room for another connection: the connection
+/// waits in the queue meanwhile, and would otherwise be polled for again at once, for as long as nothing is freed.
+constexpr int kStarvedRestMs = 100;
+
+bool IsStarved(int error) {
+    return error == EMFILE || error == ENFILE || error == ENOBUFS || error == ENOMEM;
+}
 
 }  // namespace
 
@@ -79,7 +86,11 @@ void Listener::Accept() {
         if (poll(waits, std::size(waits), -1) < 0 && errno != EINTR) return;
         if (waits[1].revents != 0) return;
         const int client = accept4(m_socket, nullptr, nullptr, SOCK_CLOEXEC);
-        if (client < 0) continue;
+        if (client < 0) {
+            // The rest ends early when the server stops.
+            if (IsStarved(errno)) poll(&waits[1], 1, kStarvedRestMs);
+            continue;
+        }
         const int on = 1;
         setsockopt(client, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
         {

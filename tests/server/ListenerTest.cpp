@@ -1,16 +1,11 @@
-#include <cerrno>
 #include <mutex>
 
-#include <arpa/inet.h>
 #include <fmt/core.h>
 #include <gmock/gmock.h>
-#include <netinet/in.h>
-#include <poll.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include "server/Connection.h"
 #include "server/Listener.h"
+#include "support/RawClient.h"
 
 namespace Tandrel::Server {
 namespace {
@@ -18,66 +13,10 @@ namespace {
 using testing::HasSubstr;
 using testing::StartsWith;
 
-// Only a server that hangs waits this long; no result depends on it.
-constexpr int kPatienceMs = 10'000;
 constexpr std::size_t kHugeBody = 50 * 1024 * 1024;
 constexpr std::string_view kRequestStart = "POST /users/1/gems?action=spend HTTP/1.1\r\nHost: 127.0.0.1\r\n";
 /// Sent after a request that is to be refused: a server that reads on would act on it.
 constexpr std::string_view kSmuggled = "GET /smuggled HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
-
-/// A client that writes any bytes at all, as no HTTP library would, and hears what the server does with them.
-class RawClient {
-public:
-    explicit RawClient(const std::string& url) : m_socket(socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0)) {
-        sockaddr_in address{.sin_family = AF_INET,
-                            .sin_port = htons(static_cast<std::uint16_t>(std::stoi(url.substr(url.rfind(':') + 1)))),
-                            .sin_addr = {}};
-        inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
-        connect(m_socket, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    }
-    ~RawClient() { close(m_socket); }
-
-    /// Sends as much as the server takes, and gives false once it has closed the connection.
-    bool Send(std::string_view bytes) {
-        while (!bytes.empty() && !m_isClosed) {
-            pollfd wait{.fd = m_socket, .events = POLLOUT | POLLIN, .revents = 0};
-            if (poll(&wait, 1, kPatienceMs) <= 0) return false;
-            if ((wait.revents & POLLIN) != 0) ReadSome();
-            if ((wait.revents & POLLOUT) == 0) continue;
-            const ssize_t sent = send(m_socket, bytes.data(), bytes.size(), MSG_NOSIGNAL);
-            if (sent < 0 && errno != EAGAIN) m_isClosed = true;
-            if (sent <= 0) continue;
-            m_sent += sent;
-            bytes.remove_prefix(sent);
-        }
-        return !m_isClosed;
-    }
-
-    /// What the server sent until it closed the connection.
-    const std::string& Reply() {
-        pollfd wait{.fd = m_socket, .events = POLLIN, .revents = 0};
-        while (!m_hasEnded && poll(&wait, 1, kPatienceMs) > 0) ReadSome();
-        return m_reply;
-    }
-    bool IsClosed() const { return m_isClosed; }
-    std::size_t Sent() const { return m_sent; }
-
-private:
-    void ReadSome() {
-        char piece[4096];
-        const ssize_t read = recv(m_socket, piece, sizeof piece, 0);
-        if (read > 0) m_reply.append(piece, read);
-        m_hasEnded = read == 0 || (read < 0 && errno != EAGAIN);
-        m_isClosed = m_isClosed || m_hasEnded;
-    }
-
-    int m_socket;
-    std::string m_reply;
-    std::size_t m_sent = 0;
-    bool m_isClosed = false;
-    /// Nothing more can be read.
-    bool m_hasEnded = false;
-};
 
 class ListenerTest : public testing::Test {
 protected:
@@ -118,34 +57,56 @@ TEST_F(ListenerTest, AWellFramedRequestIsReadWholeAndTheConnectionGoesOn) {
 TEST_F(ListenerTest, FramingThatCouldBeReadTwoWaysIsRefusedAndEndsTheConnection) {
     struct Case {
         const char* what;
-        std::string fields;
+        std::string request;
         int status = kBadRequest;
+        /// What a reader that took lines to end with an LF alone would read next.
+        std::string_view smuggled = kSmuggled;
     };
+    const auto withFields = [](std::string_view fields) {
+        return fmt::format("{}{}\r\n\r\n{{}}\r\n0\r\n\r\n", kRequestStart, fields);
+    };
+    const std::string chunked = std::string(kRequestStart) + "Transfer-Encoding: chunked\r\n\r\n";
+    constexpr std::string_view kSmuggledAfterLineFeeds = "GET /smuggled HTTP/1.1\nHost: 127.0.0.1\n\n";
     const Case cases[] = {
-        {"two lengths", "Content-Length: 2\r\nContent-Length: 3"},
-        {"a length twice", "Content-Length: 2\r\nContent-Length: 2"},
-        {"a list of lengths", "Content-Length: 2, 2"},
-        {"a signed length", "Content-Length: +2"},
-        {"a hexadecimal length", "Content-Length: 0x2"},
-        {"an empty length", "Content-Length:"},
-        {"chunked beside a length", "Transfer-Encoding: chunked\r\nContent-Length: 2"},
-        {"chunked twice", "Transfer-Encoding: chunked\r\nTransfer-Encoding: chunked"},
-        {"a coding before chunked", "Transfer-Encoding: gzip, chunked"},
-        {"another coding", "Transfer-Encoding: identity"},
-        {"a space before a colon", "Content-Length : 2"},
-        {"a folded line", "Content-Length: 2\r\nX-Note: a\r\n b"},
-        {"a NUL", std::string("Content-Length: 2\r\nX-Note: a\0b", 30)},
-        {"a CR", "Content-Length: 2\r\nX-Note: a\rb"},
-        {"an LF", "Content-Length: 2\r\nX-Note: a\nb"},
-        {"a NUL in a name", std::string("Content-Length: 2\r\nX-\0Note: a", 29)},
-        {"a line without a colon", "Content-Length: 2\r\nX-Note"},
-        {"a chunk size that is not hexadecimal", "Transfer-Encoding: chunked\r\n\r\n2x"},
-        {"a chunk longer than its size", "Transfer-Encoding: chunked\r\n\r\n1\r\n{}"},
-        {"a body to inflate", "Content-Encoding: gzip\r\nContent-Length: 2", kUnsupportedMediaType},
+        {"two lengths", withFields("Content-Length: 2\r\nContent-Length: 3")},
+        {"a length twice", withFields("Content-Length: 2\r\nContent-Length: 2")},
+        {"a list of lengths", withFields("Content-Length: 2, 2")},
+        {"a signed length", withFields("Content-Length: +2")},
+        {"a hexadecimal length", withFields("Content-Length: 0x2")},
+        {"an empty length", withFields("Content-Length:")},
+        {"chunked beside a length", withFields("Transfer-Encoding: chunked\r\nContent-Length: 2")},
+        {"chunked twice", withFields("Transfer-Encoding: chunked\r\nTransfer-Encoding: chunked")},
+        {"a coding before chunked", withFields("Transfer-Encoding: gzip, chunked")},
+        {"another coding", withFields("Transfer-Encoding: identity")},
+        {"chunked in HTTP/1.0",
+         "POST /users/1/gems?action=spend HTTP/1.0\r\nHost: 127.0.0.1\r\nTransfer-Encoding: chunked\r\n\r\n"
+         "2\r\n{}\r\n0\r\n\r\n"},
+        {"two tokens", withFields("Authorization: Bearer a\r\nAuthorization: Bearer b\r\nContent-Length: 2")},
+        {"two keys", withFields("Idempotency-Key: a\r\nIdempotency-Key: b\r\nContent-Length: 2")},
+        {"two hosts", withFields("Host: 127.0.0.1\r\nContent-Length: 2")},
+        {"HTTP/1.1 without a host", "POST /users/1/gems?action=spend HTTP/1.1\r\nContent-Length: 2\r\n\r\n{}"},
+        {"a space before a colon", withFields("Content-Length : 2")},
+        {"a folded line", withFields("Content-Length: 2\r\nX-Note: a\r\n b")},
+        {"a NUL", withFields(std::string_view("Content-Length: 2\r\nX-Note: a\0b", 30))},
+        {"a CR", withFields("Content-Length: 2\r\nX-Note: a\rb")},
+        {"an LF", withFields("Content-Length: 2\r\nX-Note: a\nb")},
+        {"a NUL in a name", withFields(std::string_view("Content-Length: 2\r\nX-\0Note: a", 29))},
+        {"a line without a colon", withFields("Content-Length: 2\r\nX-Note")},
+        {"lines that end with an LF",
+         "POST /users/1/gems?action=spend HTTP/1.1\nHost: 127.0.0.1\nContent-Length: 2\n\n{}", kBadRequest,
+         kSmuggledAfterLineFeeds},
+        {"a head that ends with an LF", std::string(kRequestStart) + "Content-Length: 2\r\n\n{}", kBadRequest,
+         kSmuggledAfterLineFeeds},
+        {"a chunk size that is not hexadecimal", withFields("Transfer-Encoding: chunked\r\n\r\n2x")},
+        {"a chunk longer than its size", withFields("Transfer-Encoding: chunked\r\n\r\n1\r\n{}")},
+        {"a chunk line that ends with an LF", chunked + "2\n{}\n0\n\n", kBadRequest, kSmuggledAfterLineFeeds},
+        {"a trailer that ends with an LF", chunked + "2\r\n{}\r\n0\r\nX-Trailer: 1\n\n", kBadRequest,
+         kSmuggledAfterLineFeeds},
+        {"a body to inflate", withFields("Content-Encoding: gzip\r\nContent-Length: 2"), kUnsupportedMediaType},
     };
     for (const Case& refused : cases) {
         RawClient client(m_listener.Url());
-        client.Send(std::string(kRequestStart) + refused.fields + "\r\n\r\n{}\r\n0\r\n\r\n" + std::string(kSmuggled));
+        client.Send(refused.request + std::string(refused.smuggled));
 
         const std::string& reply = client.Reply();
         EXPECT_THAT(reply, StartsWith(fmt::format("HTTP/1.1 {} ", refused.status))) << refused.what;
@@ -153,6 +114,32 @@ TEST_F(ListenerTest, FramingThatCouldBeReadTwoWaysIsRefusedAndEndsTheConnection)
         EXPECT_TRUE(client.IsClosed()) << refused.what;
     }
     EXPECT_THAT(Heard(), testing::IsEmpty());
+}
+
+TEST_F(ListenerTest, AHeadIsReadUpTo16KBWithTheEmptyLineThatEndsIt) {
+    struct Case {
+        std::size_t size;
+        int status;
+    };
+    constexpr std::size_t kLargest = Connection::kLargestHead;
+    const Case cases[] = {
+        {kLargest - 1, kOk},           {kLargest, kOk}, {kLargest + 1, kHeadTooLarge}, {kLargest + 4, kHeadTooLarge},
+        {2 * kLargest, kHeadTooLarge},
+    };
+    std::size_t read = 0;
+    for (const auto& [size, status] : cases) {
+        const std::string start = std::string(kRequestStart) + "Connection: close\r\nX-Note: ";
+        const std::string head = start + std::string(size - start.size() - 4, 'x') + "\r\n\r\n";
+        ASSERT_EQ(head.size(), size);
+        RawClient client(m_listener.Url());
+        client.Send(head);
+
+        const std::string& reply = client.Reply();
+        EXPECT_THAT(reply, StartsWith(fmt::format("HTTP/1.1 {} ", status))) << size;
+        EXPECT_TRUE(client.IsClosed()) << size;
+        if (status == kOk) ++read;
+        EXPECT_EQ(Heard().size(), read) << size;
+    }
 }
 
 TEST_F(ListenerTest, ABodyPastTheLimitIsRefusedOnceItPassesItHoweverItIsFramed) {

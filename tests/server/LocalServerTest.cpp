@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
@@ -7,6 +8,7 @@
 #include "server/LocalServer.h"
 #include "server/Secrets.h"
 #include "support/FixtureBook.h"
+#include "support/RawClient.h"
 #include "support/TemporaryFolder.h"
 
 namespace Tandrel::Server {
@@ -106,6 +108,30 @@ TEST_F(LocalServerTest, AKeyIsAppliedOnceEvenAcrossARestartAndNoTokenIsStored) {
     for (const auto& file : Bake::ListFiles(m_folder.Path())) {
         EXPECT_EQ(Bake::ReadFile(m_folder.Path() / file).find(player.token), std::string::npos) << file;
     }
+}
+
+TEST_F(LocalServerTest, AKeyRefusedForTheBalanceStaysRefusedWhenTheBalanceWouldAllowIt) {
+    const Player player = Guest();
+    const auto change = [&](std::string_view action, int amount, std::string_view key) {
+        return Exchange(m_server->Url(),
+                        RawRequest(fmt::format("POST /{}/coins?action={} HTTP/1.1", player.path, action),
+                                   {"Host: 127.0.0.1", "Authorization: Bearer " + player.token,
+                                    fmt::format("Idempotency-Key: {}", key)},
+                                   fmt::format(R"({{"amount": {}}})", amount)));
+    };
+    const auto expectRefused = [](const RawReply& reply) {
+        EXPECT_EQ(reply.status, kConflict);
+        EXPECT_THAT(reply.head, testing::HasSubstr("\r\nVelvetine-Refusal: balance"));
+        EXPECT_EQ(reply.body, "");
+    };
+    expectRefused(change("spend", 200, "spend"));
+    EXPECT_EQ(json::parse(change("add", 100, "credit").body)["amount"], 220);
+
+    // A late copy, as a held attempt or a relay's retry would send it, and another after a restart.
+    expectRefused(change("spend", 200, "spend"));
+    Restart();
+    expectRefused(change("spend", 200, "spend"));
+    EXPECT_EQ(Call("GET", player.path + "/coins", "", player.token)["amount"], 220);
 }
 
 TEST_F(LocalServerTest, ALoginKeyRepeatsItsReplyOnlyToTheSameRequest) {
