@@ -47,8 +47,11 @@ void FirstPlayManager::OnCreate() {
     m_isCutDue = isFirstPlay;
     const auto account = Account::AccountHandler::Instance();
     account->onAnyLogin.Add(this, [this] { CutSurplus(); });
-    // A cut that went unheard is repeated at our server's next answer, before the player's next payment is sent.
-    account->onHeardAgain.Add(this, [this, account] { account->HoldPaymentsUntil(CutSurplus()); });
+    // A cut that went unheard is repeated at our server's next answer, before the player's next payment is sent. One
+    // that is on its way answers for itself, and may be waiting for the repeats.
+    account->onHeardAgain.Add(this, [this, account] {
+        if (!m_cut || m_cut->IsDone()) account->HoldPaymentsUntil(CutSurplus());
+    });
     if (isFirstPlay) {
         PrepareFirstRun();
     } else {
