@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <condition_variable>
+#include <limits>
 #include <map>
 #include <mutex>
 #include <set>
@@ -488,6 +489,21 @@ TEST_F(Purchases, APurchaseWhoseRecordTheDiskRefusesStaysOwedAndIsNotSent) {
     m_server->Clear();
     Relaunch();
     ExpectChange({40});
+    EXPECT_FALSE(Preferences::HasKey("OwedCredits"));
+}
+
+TEST_F(Purchases, ACreditThatTheServerRefusedGetsANewKeyForItsNextTry) {
+    OpenShop();
+    const int roomLeft = 10;
+    Account::AccountHandler::Instance()->ModifyGems(std::numeric_limits<int>::max() - kNewGuest.gems - roomLeft);
+    ExpectChange({std::numeric_limits<int>::max() - kNewGuest.gems - roomLeft});
+    // Past the cap, which the server keeps as its answer to that key.
+    Buy("diamond1.iap");
+    DismissNotice(kOwedNotice);
+    Account::AccountHandler::Instance()->ModifyGems(-100);
+    ExpectChange({-100});
+    Relaunch();
+    ExpectChange({20});
     EXPECT_FALSE(Preferences::HasKey("OwedCredits"));
 }
 
