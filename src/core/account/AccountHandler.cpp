@@ -12,6 +12,7 @@
 #include "engine/io/Preferences.h"
 #include "engine/runtime/Clock.h"
 #include "engine/runtime/Strings.h"
+#include "engine/runtime/Wait.h"
 
 namespace Tandrel::Account {
 
@@ -229,6 +230,8 @@ Task<> AccountHandler::Fetch(Currency currency, double until) {
     // A change that was confirmed meanwhile may have reached the server after this fetch did.
     const bool isOvertaken = user && m_changeCounts[currency.resource] != changesBefore;
     SetBalance(id, currency, isOvertaken ? (*user).*currency.balance : reply->amount, true);
+    if (m_unheard && !isOvertaken) m_unheard->currencies.erase(currency.resource);
+    HearAgain(id);
 }
 
 Task<AccountHandler::Answer> AccountHandler::Modify(Currency currency, int amount, std::string idempotencyKey,
@@ -258,10 +261,16 @@ Task<AccountHandler::Answer> AccountHandler::Modify(Currency currency, int amoun
             // The next change or fetch tells the balance.
         }
     }
-    if (reply) co_return Answer::Made;
     const bool isRefused =
-        ApiHandler::IsOurRefusal(*heard, ApiHandler::kBalanceRefusalStatus, ApiHandler::kRefusedBalance);
-    co_return isRefused ? Answer::Refused : Answer::Unheard;
+        !reply && ApiHandler::IsOurRefusal(*heard, ApiHandler::kBalanceRefusalStatus, ApiHandler::kRefusedBalance);
+    if (!reply && !isRefused) {
+        if (!m_unheard || m_unheard->userId != id) m_unheard = Unheard{id};
+        m_unheard->currencies.insert(currency.resource);
+        m_unheard->isRepeatDue = true;
+        co_return Answer::Unheard;
+    }
+    HearAgain(id);
+    co_return reply ? Answer::Made : Answer::Refused;
 }
 
 bool AccountHandler::IsPaymentInDoubt(const std::string& purpose) {
@@ -274,7 +283,16 @@ Task<AccountHandler::Answer> AccountHandler::Change(Currency currency, int amoun
         const Task<Answer> answer = first->second;
         co_return co_await answer;
     }
-    const Task<Answer> change = ChangeOnce(currency, amount, purpose, until);
+    co_return co_await OnItsWay(purpose, ChangeOnce(currency, amount, purpose, until));
+}
+
+Task<std::optional<AccountHandler::Answer>> AccountHandler::Settle(Currency currency, int amount, std::string purpose) {
+    // A tap or another settle may have ended it, or sent it, since it was listed; a new key would charge it again.
+    if (IsPaymentOnItsWay(purpose) || !IsPaymentInDoubt(purpose)) co_return std::nullopt;
+    co_return co_await OnItsWay(purpose, SendStored(currency, amount, purpose, kNoDeadline, true));
+}
+
+Task<AccountHandler::Answer> AccountHandler::OnItsWay(std::string purpose, Task<Answer> change) {
     if (change.IsDone()) co_return co_await change;
     m_paymentsOnTheirWay.emplace(purpose, change);
     const Finally settle([&] { m_paymentsOnTheirWay.erase(purpose); });
@@ -283,18 +301,78 @@ Task<AccountHandler::Answer> AccountHandler::Change(Currency currency, int amoun
 
 Task<AccountHandler::Answer> AccountHandler::ChangeOnce(Currency currency, int amount, std::string purpose,
                                                         double until) {
-    const bool isRepeat = IsPaymentInDoubt(purpose);
-    // Even a spend beyond the balance that the game last saw: the server may hold more by now.
+    // A repeat is answered with the balance of its first arrival, which must not come after this one's.
+    if (!co_await AfterRepeats(until)) co_return Answer::Unheard;
     const std::string record = App::Keys::PaymentInDoubt(purpose);
-    if (!isRepeat) Preferences::SetString(record, ApiHandler::NewIdempotencyKey());
-    Preferences::Save();
+    bool isRepeat = IsPaymentInDoubt(purpose);
+    while (true) {
+        // Even a spend beyond the balance that the game last saw: the server may hold more by now. Its key is on the
+        // disk before it is sent, or it is not sent.
+        const auto storeKey = [&] { Preferences::SetString(record, ApiHandler::NewIdempotencyKey()); };
+        if (!isRepeat && !Preferences::SaveChecked(storeKey)) co_return Answer::Unheard;
+        const Answer answer = co_await SendStored(currency, amount, purpose, until, isRepeat);
+        // Our server keeps its first answer to a key, a refusal too, and a refusal means that nothing was made. So
+        // what the player asks for now, the balance having changed meanwhile perhaps, goes once more under a new key.
+        if (answer != Answer::Refused || !isRepeat) co_return answer;
+        isRepeat = false;
+    }
+}
+
+Task<AccountHandler::Answer> AccountHandler::SendStored(Currency currency, int amount, std::string purpose,
+                                                        double until, bool isRepeat) {
+    const std::string record = App::Keys::PaymentInDoubt(purpose);
     const Answer answer = co_await Modify(currency, amount, Preferences::GetString(record), until);
     if (answer == Answer::Unheard) co_return answer;
-    // A refusal ends the doubt, since the server keeps the answer to a key only when it has made the change.
+    // Our server's answer to a key is final, so the doubt ends with it.
     Preferences::DeleteKey(record);
     // A repeat is answered with the balance of its first arrival.
     if (answer == Answer::Made && isRepeat) TryFetchWallet();
     co_return answer;
+}
+
+void AccountHandler::HoldPaymentsUntil(Task<> repeat) {
+    std::erase_if(m_repeats, [](const Task<>& held) { return held.IsDone(); });
+    if (!repeat.IsDone()) m_repeats.push_back(std::move(repeat));
+}
+
+bool AccountHandler::IsRepeating() {
+    std::erase_if(m_repeats, [](const Task<>& held) { return held.IsDone(); });
+    return !m_repeats.empty();
+}
+
+Task<bool> AccountHandler::AfterRepeats(double until) {
+    if (IsRepeating()) co_await Until([this, until] { return !IsRepeating() || Clock::RealTime() >= until; });
+    co_return !IsRepeating();
+}
+
+void AccountHandler::HearAgain(const std::string& userId) {
+    // A round of repeats that is running hears its own answers; what went unheard meanwhile waits for the next one.
+    // Nor do the fetches that end a round start the next one, which would go on for as long as only changes are lost.
+    if (!m_unheard || m_unheard->userId != userId || !user || user->_id != userId || IsRepeating() ||
+        m_isFetchingAfterRepeats) {
+        return;
+    }
+    const Unheard unheard = *std::exchange(m_unheard, std::nullopt);
+    if (unheard.isRepeatDue) Log::Guarded(onHeardAgain);
+    if (!unheard.currencies.empty()) FetchAfterRepeats(userId, unheard.currencies);
+}
+
+Fire AccountHandler::FetchAfterRepeats(std::string userId, std::set<std::string> currencies) {
+    try {
+        if (IsRepeating()) co_await WhenAll(m_repeats);
+    } catch (const std::exception&) {
+        // Each repeat has logged what stopped it.
+    }
+    m_isFetchingAfterRepeats = true;
+    const Finally fetched([this] { m_isFetchingAfterRepeats = false; });
+    for (const Currency& currency : {kGems, kTickets, kCoins}) {
+        if (!currencies.contains(currency.resource) || !user || user->_id != userId) continue;
+        try {
+            co_await Fetch(currency, kNoDeadline);
+        } catch (const std::exception&) {
+            // Then the next change or fetch tells the balance.
+        }
+    }
 }
 
 std::string AccountHandler::LoggedInId() const {

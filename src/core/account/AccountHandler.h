@@ -4,7 +4,9 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "core/account/LoginStrategy.h"
 #include "core/account/User.h"
@@ -80,7 +82,9 @@ public:
     /// These spend for the thing that `purpose` names, and every one that is sent is in doubt until the server itself
     /// answers it. A payment that got no answer may have been made all the same, so the next one for that purpose, in a
     /// later run too, repeats it and is not charged a second time. One for a purpose whose payment is still on its way
-    /// waits for that one, sends nothing and gives its answer. Each ends unheard at `until`.
+    /// waits for that one, sends nothing and gives its answer. Each ends unheard at `until`, and unsent when the disk
+    /// does not take its key. A repeat that our server refuses goes once more under a new key, since the server keeps
+    /// its first answer to a key, a refusal too, and the balance may have grown since.
     Task<bool> PayGems(int cost, std::string purpose, double until = PaymentDeadline()) {
         return IsMade(TryPayGems(cost, std::move(purpose), until));
     }
@@ -108,6 +112,20 @@ public:
     Task<bool> CreditTickets(int amount, std::string purpose) {
         return IsMade(Change(kTickets, amount, std::move(purpose), kNoDeadline));
     }
+    /// These repeat a payment in doubt without a tap, under the key that was stored with it, and never make a key: when
+    /// the doubt has ended or its payment is on its way, just before the repeat would be sent, they send nothing and
+    /// give nothing. Our server's refusal ends the doubt.
+    Task<std::optional<Answer>> SettleGems(int cost, std::string purpose) {
+        return Settle(kGems, -cost, std::move(purpose));
+    }
+    Task<std::optional<Answer>> SettleTickets(int cost, std::string purpose) {
+        return Settle(kTickets, -cost, std::move(purpose));
+    }
+    Task<std::optional<Answer>> SettleCoins(int cost, std::string purpose) {
+        return Settle(kCoins, -cost, std::move(purpose));
+    }
+    /// A tap's payment is sent only once this has ended, and ends unheard, unsent, when it has not by its deadline.
+    void HoldPaymentsUntil(Task<> repeat);
     /// Whether a change for that purpose was sent and has not been confirmed.
     static bool IsPaymentInDoubt(const std::string& purpose);
     /// Whether a change for that purpose has been sent in this run and has not been answered yet.
@@ -117,6 +135,10 @@ public:
     Event<User> onLoggedIn;
     /// Also after an express login, which does not raise `onLoggedIn`.
     Event<> onAnyLogin;
+    /// Raised at our server's first answer to a change or a fetch of the wallet after a change of the logged-in
+    /// player's went unheard, while that player is logged in. Whoever sees payments in doubt through without a tap
+    /// repeats them then, and hands the repeat to `HoldPaymentsUntil`.
+    Event<> onHeardAgain;
     BalanceEvent onGemsUpdated;
     BalanceEvent onTicketsUpdated;
     BalanceEvent onCoinUpdated;
@@ -150,6 +172,17 @@ private:
     Task<Answer> Modify(Currency currency, int amount, std::string idempotencyKey, double until = kNoDeadline);
     Task<Answer> Change(Currency currency, int amount, std::string purpose, double until);
     Task<Answer> ChangeOnce(Currency currency, int amount, std::string purpose, double until);
+    Task<std::optional<Answer>> Settle(Currency currency, int amount, std::string purpose);
+    /// Keeps the change as the one on its way for that purpose until it is answered.
+    Task<Answer> OnItsWay(std::string purpose, Task<Answer> change);
+    /// Sends under the key that is stored for the purpose.
+    Task<Answer> SendStored(Currency currency, int amount, std::string purpose, double until, bool isRepeat);
+    /// Whether the repeats that payments wait for have ended by `until`.
+    Task<bool> AfterRepeats(double until);
+    bool IsRepeating();
+    /// After a change that went unheard, the next answer of our server starts the repeats and fetches that currency.
+    void HearAgain(const std::string& userId);
+    Fire FetchAfterRepeats(std::string userId, std::set<std::string> currencies);
     std::string LoggedInId() const;
     void SetBalance(const std::string& userId, const Currency& currency, int amount, bool isFetch);
 
@@ -170,6 +203,15 @@ private:
     };
     /// The changes of each currency that have been sent and not answered yet.
     std::map<std::string, Overlap> m_changesOnTheirWay;
+    /// The player whose changes of these currencies went unheard since our server last answered.
+    struct Unheard {
+        std::string userId;
+        std::set<std::string> currencies;
+        bool isRepeatDue = false;
+    };
+    std::optional<Unheard> m_unheard;
+    std::vector<Task<>> m_repeats;
+    bool m_isFetchingAfterRepeats = false;
 };
 
 }  // namespace Tandrel::Account

@@ -1,7 +1,5 @@
 #include "core/app/FirstPlayManager.h"
 
-#include <vector>
-
 #include "core/account/AccountHandler.h"
 #include "core/app/MultiLanguageManager.h"
 #include "core/app/PreferenceKeys.h"
@@ -49,9 +47,11 @@ void FirstPlayManager::OnCreate() {
     m_isCutDue = isFirstPlay;
     const auto account = Account::AccountHandler::Instance();
     account->onAnyLogin.Add(this, [this] { CutSurplus(); });
-    // The first spends of a wallet that could not be cut go on the surplus, so the cut follows on their heels.
-    account->onGemsUpdated.Add(this, [this](int, bool) { CutSurplus(); });
-    account->onTicketsUpdated.Add(this, [this](int, bool) { CutSurplus(); });
+    // A cut that went unheard is repeated at our server's next answer, before the player's next payment is sent. One
+    // that is on its way answers for itself, and may be waiting for the repeats.
+    account->onHeardAgain.Add(this, [this, account] {
+        if (!m_cut || m_cut->IsDone()) account->HoldPaymentsUntil(CutSurplus());
+    });
     if (isFirstPlay) {
         PrepareFirstRun();
     } else {
@@ -82,11 +82,18 @@ Task<> FirstPlayManager::Cut(std::string playerId, bool isWhole) {
     const auto account = Account::AccountHandler::Instance();
     const std::string gems = Keys::FirstRunCut("gems", playerId);
     const std::string tickets = Keys::FirstRunCut("tickets", playerId);
-    // Both are in doubt before either is sent, so that a run which ends meanwhile leaves neither untaken.
-    std::vector<Task<bool>> cuts;
-    if (isWhole || account->IsPaymentInDoubt(gems)) cuts.push_back(account->PayGems(kSurplusGems, gems));
-    if (isWhole || account->IsPaymentInDoubt(tickets)) cuts.push_back(account->PayTickets(kSurplusTickets, tickets));
-    for (const Task<bool>& cut : cuts) co_await cut;
+    if (isWhole) {
+        const Task<bool> gemsCut = account->PayGems(kSurplusGems, gems);
+        const Task<bool> ticketsCut = account->PayTickets(kSurplusTickets, tickets);
+        co_await gemsCut;
+        co_await ticketsCut;
+        co_return;
+    }
+    // Only a cut in doubt is repeated, under its own key.
+    const auto gemsCut = account->SettleGems(kSurplusGems, gems);
+    const auto ticketsCut = account->SettleTickets(kSurplusTickets, tickets);
+    co_await gemsCut;
+    co_await ticketsCut;
 }
 
 void FirstPlayManager::OnClick_DisableOfflineBookBtn() {

@@ -17,7 +17,7 @@ namespace Tandrel::App {
 
 /// Prepares a first run, which lasts until the player has played, bought or linked something: it brings a new guest's
 /// wallet down to its starting amounts and offers a first story. A cut of the wallet that was not confirmed is made
-/// again after each later login of that player and each change of the wallet, and counts once. It comes with the home
+/// again after each later login of that player and at our server's next answer, and counts once. It comes with the home
 /// screen and lives from then on.
 class FirstPlayManager : public PlacedService<FirstPlayManager> {
 public:

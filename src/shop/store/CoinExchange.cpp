@@ -93,17 +93,19 @@ bool IsAllOnItsWay(int gems) {
     return account->user && account->IsPaymentOnItsWay(PurposeOf(gems, account->user->_id));
 }
 
-Task<> SettleWhatIsInDoubt() {
+Task<std::vector<OwedCredit>> SettleWhatIsInDoubt() {
     const Ref<AccountHandler> account = AccountHandler::Instance();
-    if (!account->user) co_return;
+    std::vector<OwedCredit> credits;
+    if (!account->user) co_return credits;
     const std::string playerId = account->user->_id;
     for (const Doubt& doubt : InDoubt(playerId)) {
-        // One that is on its way in this run is answered there.
-        if (account->IsPaymentOnItsWay(doubt.purpose)) continue;
-        if (account->user && account->user->_id == playerId) {
-            co_await Spend(doubt.gems, playerId, doubt.purpose, AccountHandler::kNoDeadline);
+        if (!account->user || account->user->_id != playerId) break;
+        const auto answer = co_await account->SettleCoins(doubt.gems * kCoinsPerGem, doubt.purpose);
+        if (answer == AccountHandler::Answer::Made) {
+            credits.push_back(OwedCredits::Record(playerId, {{ItemType::gem, doubt.gems}}).front());
         }
     }
+    co_return credits;
 }
 
 }  // namespace Tandrel::Store::CoinExchange

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "core/account/AccountHandler.h"
 #include "engine/runtime/Task.h"
@@ -31,8 +32,9 @@ Task<Outcome> SpendForAll(int gems, double until);
 /// for the same exchange, which the first one sees through.
 bool IsAllOnItsWay(int gems);
 
-/// Repeats each of the logged-in player's exchanges whose spend was not confirmed, each under its own key, and records
-/// the gems of those that the server confirms. One that fails again is left for the next time.
-Task<> SettleWhatIsInDoubt();
+/// Repeats each of the logged-in player's exchanges whose spend was not confirmed, each under its own stored key, and
+/// records the gems of those that the server confirms, which it gives. One that a tap or another settle has ended or
+/// sent meanwhile is left to it, and one that fails again is left for the next time.
+Task<std::vector<OwedCredit>> SettleWhatIsInDoubt();
 
 }  // namespace Tandrel::Store::CoinExchange

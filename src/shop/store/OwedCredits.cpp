@@ -7,6 +7,7 @@
 #include "core/account/StoredIdentity.h"
 #include "core/api/ApiHandler.h"
 #include "engine/io/Preferences.h"
+#include "engine/runtime/RunLocal.h"
 #include "shop/store/CoinExchange.h"
 #include "shop/store/PreferenceKeys.h"
 
@@ -16,7 +17,10 @@ namespace {
 using Account::AccountHandler;
 using Api::ApiHandler;
 
-std::vector<OwedCredit> LoadAll() {
+/// Those that the disk refused in this run.
+RunLocal<std::vector<OwedCredit>> unkept;
+
+std::vector<OwedCredit> LoadStored() {
     std::vector<OwedCredit> credits;
     Log::Guarded([&] {
         credits = JsonReader::Parse<std::vector<OwedCredit>>(Preferences::GetString(Keys::kOwedCredits, "[]"));
@@ -24,20 +28,41 @@ std::vector<OwedCredit> LoadAll() {
     return credits;
 }
 
-void SaveAll(const std::vector<OwedCredit>& credits) {
+std::vector<OwedCredit> LoadAll() {
+    std::vector<OwedCredit> credits = LoadStored();
+    credits.insert(credits.end(), unkept->begin(), unkept->end());
+    return credits;
+}
+
+/// Whether the list reached the disk. When it did not, the stored list stays as it was.
+bool SaveAll(const std::vector<OwedCredit>& credits) {
     nlohmann::json list;
-    for (const auto& [playerId, item, key] : credits) {
-        list.push_back({{"playerId", playerId},
-                        {"item", {{"itemType", item.itemType}, {"itemCount", item.itemCount}}},
-                        {"idempotencyKey", key}});
+    for (const OwedCredit& credit : credits) {
+        list.push_back({{"playerId", credit.playerId},
+                        {"item", {{"itemType", credit.item.itemType}, {"itemCount", credit.item.itemCount}}},
+                        {"idempotencyKey", credit.idempotencyKey}});
     }
-    list.empty() ? Preferences::DeleteKey(Keys::kOwedCredits) : Preferences::SetString(Keys::kOwedCredits, list.dump());
-    Preferences::Save();
+    const bool isSaved = Preferences::SaveChecked([&] {
+        list.empty() ? Preferences::DeleteKey(Keys::kOwedCredits)
+                     : Preferences::SetString(Keys::kOwedCredits, list.dump());
+    });
+    if (isSaved) unkept->clear();
+    return isSaved;
 }
 
 void StrikeOff(const std::string& idempotencyKey) {
     std::vector<OwedCredit> credits = LoadAll();
     std::erase_if(credits, [&](const OwedCredit& credit) { return credit.idempotencyKey == idempotencyKey; });
+    // One that stays stored is repeated under its key, and counted once.
+    SaveAll(credits);
+}
+
+/// Our server's first answer to a key is final, so the next try of a refused credit needs a new one.
+void GiveNewKey(const std::string& idempotencyKey) {
+    std::vector<OwedCredit> credits = LoadAll();
+    for (OwedCredit& credit : credits) {
+        if (credit.idempotencyKey == idempotencyKey) credit.idempotencyKey = ApiHandler::NewIdempotencyKey();
+    }
     SaveAll(credits);
 }
 
@@ -71,26 +96,42 @@ std::vector<OwedCredit> OwedCredits::Record(const std::string& playerId, const s
         added.push_back({playerId, item, ApiHandler::NewIdempotencyKey()});
         all.push_back(added.back());
     }
-    SaveAll(all);
+    if (SaveAll(all)) return added;
+    for (OwedCredit& credit : added) {
+        credit.isKept = false;
+        unkept->push_back(credit);
+    }
     return added;
 }
 
 void OwedCredits::OnCreate() {
-    if (ClaimInstance()) AccountHandler::Instance()->onAnyLogin.Add(this, &OwedCredits::SendWhatIsLeft);
+    if (!ClaimInstance()) return;
+    const Ref<AccountHandler> account = AccountHandler::Instance();
+    account->onAnyLogin.Add(this, &OwedCredits::SendWhatIsLeft);
+    account->onHeardAgain.Add(this, &OwedCredits::SeeExchangesThrough);
 }
 
 Task<int> OwedCredits::Send(OwedCredit credit) {
     if (!IsOwedToLoggedInPlayer(credit)) throw std::runtime_error("The player who is owed a credit is not logged in");
+    // Sent without a record on the disk, a credit whose reply is lost would be lost with the run.
+    if (!credit.isKept) throw std::runtime_error("A credit is owed whose record the disk refused");
     const auto user = AccountHandler::Instance()->user;
     const bool isGems = credit.item.itemType == ItemType::gem;
     const std::string path = fmt::format("users/{}/{}", user->_id, isGems ? "gems" : "tickets");
 
     m_keysOnTheirWay.insert(credit.idempotencyKey);
     const Finally arrive([&] { m_keysOnTheirWay.erase(credit.idempotencyKey); });
+    const auto heard = std::make_shared<ApiHandler::Heard>();
     const auto reply = co_await ApiHandler::Configured()
                            .AddHeader(ApiHandler::kIdempotencyKey, credit.idempotencyKey)
+                           .Hear(heard)
                            .Post(path, Account::WalletAmount{credit.item.itemCount}, {"action=add"});
-    if (!reply) throw std::runtime_error(fmt::format("The credit to {} got no reply", path));
+    if (!reply) {
+        if (ApiHandler::IsOurRefusal(*heard, ApiHandler::kBalanceRefusalStatus, ApiHandler::kRefusedBalance)) {
+            GiveNewKey(credit.idempotencyKey);
+        }
+        throw std::runtime_error(fmt::format("The credit to {} got no reply", path));
+    }
 
     StrikeOff(credit.idempotencyKey);
     (isGems ? user->gems : user->tickets) = reply->amount;
@@ -100,7 +141,8 @@ Task<int> OwedCredits::Send(OwedCredit credit) {
 Fire OwedCredits::SendWhatIsLeft() {
     const Ref<AccountHandler> account = AccountHandler::Instance();
     co_await CoinExchange::SettleWhatIsInDoubt();
-    for (const OwedCredit& credit : LoadAll()) {
+    if (!unkept->empty()) SaveAll(LoadAll());
+    for (const OwedCredit& credit : LoadStored()) {
         if (!IsOwedToLoggedInPlayer(credit) || m_keysOnTheirWay.contains(credit.idempotencyKey)) continue;
         try {
             co_await Send(credit);
@@ -109,6 +151,29 @@ Fire OwedCredits::SendWhatIsLeft() {
         } catch (const std::exception& error) {
             Log::Exception(error);
         }
+    }
+}
+
+void OwedCredits::SeeExchangesThrough() {
+    AccountHandler::Instance()->HoldPaymentsUntil(SendExchangedGems());
+}
+
+Task<> OwedCredits::SendExchangedGems() {
+    const std::vector<OwedCredit> credits = co_await CoinExchange::SettleWhatIsInDoubt();
+    for (const OwedCredit& credit : credits) {
+        if (m_keysOnTheirWay.contains(credit.idempotencyKey)) continue;
+        try {
+            co_await Send(credit);
+        } catch (const std::exception& error) {
+            Log::Exception(error);
+        }
+    }
+    if (credits.empty()) co_return;
+    try {
+        // A repeat is answered with the balance of its first arrival.
+        co_await AccountHandler::Instance()->FetchGems();
+    } catch (const std::exception& error) {
+        Log::Exception(error);
     }
 }
 

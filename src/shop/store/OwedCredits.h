@@ -22,6 +22,8 @@ struct OwedCredit {
     Item item;
     /// Makes the server count it once, however often it is sent.
     std::string idempotencyKey;
+    /// Whether its record has reached the disk. One that has not is owed all the same, and is sent only once it has.
+    bool isKept = true;
 };
 
 /// Keeps on the device whatever has been paid for until the server has credited it, and sends what is left after that
@@ -30,17 +32,22 @@ class OwedCredits : public PlacedService<OwedCredits> {
 public:
     /// The logged-in player or, without one, the player whom the device last logged in.
     static std::string CurrentPlayerId();
-    /// They are on the disk when this returns.
+    /// They are on the disk when this returns, unless the disk refused them: then they are kept for this run, not
+    /// kept, and written with the next save of what is owed that reaches the disk.
     static std::vector<OwedCredit> Record(const std::string& playerId, const std::vector<Item>& items);
 
     void OnCreate() override;
 
     /// Credits the item, strikes it off and stores the new balance in the user record, raising no event. Gives that
-    /// balance; fails, leaving the item owed, when its player is not logged in or the server does not confirm.
+    /// balance; fails, leaving the item owed, when its player is not logged in, its record is not on the disk or the
+    /// server does not confirm. When our server refuses it, it gets a new key for its next try.
     Task<int> Send(OwedCredit credit);
 
 private:
     Fire SendWhatIsLeft();
+    /// Repeats the logged-in player's exchanges in doubt, and credits the gems of those that the server confirms.
+    void SeeExchangesThrough();
+    Task<> SendExchangedGems();
 
     std::set<std::string> m_keysOnTheirWay;
 };

@@ -41,6 +41,8 @@ void UIPopupExchange::OnShow() {
 void UIPopupExchange::OnFirstFrame() {
     m_exchangeSingleBtn->onClick.Add(this, &UIPopupExchange::OnClick_ExchangeSingle);
     m_exchangeAllBtn->onClick.Add(this, &UIPopupExchange::OnClick_ExchangeAll);
+    // An exchange that is seen through without a tap changes the coins too.
+    AccountHandler::Instance()->onCoinUpdated.Add(this, [this](int, bool) { UpdateCoinValue(); });
 }
 
 void UIPopupExchange::UpdateCoinValue() {
@@ -78,8 +80,8 @@ Fire UIPopupExchange::See(Task<CoinExchange::Outcome> spend) {
         outcome = co_await spend;
     }
     if (!outcome.credit) {
-        // The notice asks the player to try again, so the button must take that try. A repeat of an exchange of all
-        // that did reach the server is not charged twice.
+        // The exchange is seen through without a tap, but one is taken: a repeat of an exchange of all that did reach
+        // the server is not charged twice.
         if (IsAlive()) m_exchangeAllBtn->interactable = true;
         if (outcome.answer == AccountHandler::Answer::Refused) co_return Library::ShowNotice("Exchange_Notice_TooFew");
         co_return Library::ShowNotice("Exchange_Notice_Failed");

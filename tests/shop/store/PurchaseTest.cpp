@@ -1,3 +1,12 @@
+#include <algorithm>
+#include <condition_variable>
+#include <limits>
+#include <map>
+#include <mutex>
+#include <set>
+
+#include <nlohmann/json.hpp>
+
 #include "core/account/AccountHandler.h"
 #include "core/account/StoredIdentity.h"
 #include "core/api/ApiHandler.h"
@@ -9,6 +18,7 @@
 #include "engine/runtime/Screens.h"
 #include "platform/Outages.h"
 #include "shop/store/ParticleController.h"
+#include "support/PreferencesLock.h"
 #include "support/ShopTest.h"
 
 namespace Tandrel::Store {
@@ -19,7 +29,7 @@ using testing::IsEmpty;
 
 constexpr auto kOwedNotice = "nothing is lost";
 constexpr auto kCoinSpend = "/coins?action=spend";
-constexpr auto kExchangeUnheard = "exchange is not confirmed yet";
+constexpr auto kExchangeUnheard = "will be seen through";
 constexpr auto kWaiting = "Reaching your wallet";
 
 class Purchases : public ShopTest {
@@ -41,6 +51,77 @@ protected:
         if (GetParam()) options.link.emplace();
         return options;
     }
+};
+
+/// Holds a server's requests under chosen idempotency keys, before the server acts on them, until they are let go, or
+/// lets the server act on requests and answers them in its place with a gateway's page. It can also give the first
+/// express login a token other than the stored one, so that the login is made once more.
+class HeldKeys {
+public:
+    explicit HeldKeys(Server::LocalServer& server) : m_server(server), m_state(std::make_shared<State>()) {
+        server.SetFilter([state = m_state](const Server::Request& request, const auto& answer) {
+            std::unique_lock lock(state->mutex);
+            ++state->seen[request.idempotencyKey];
+            state->letGo.wait(lock, [&] { return !state->held.contains(request.idempotencyKey); });
+            const bool isExpressLogin = request.method == "GET" && request.path.size() == 2;
+            const bool renews = isExpressLogin && std::exchange(state->renewsToken, false);
+            const auto lost = std::find_if(state->lost.begin(), state->lost.end(), [&](const auto& rule) {
+                return rule.first == request.idempotencyKey || Matches(request, rule.first);
+            });
+            const bool isLost = lost != state->lost.end() && lost->second-- > 0;
+            lock.unlock();
+            if (isLost) {
+                answer();
+                return Server::Reply{.status = 502, .body = R"({"message": "Bad gateway"})"};
+            }
+            if (!renews) return answer();
+            Server::Reply reply = answer();
+            auto user = nlohmann::json::parse(reply.body);
+            user["accessToken"] = "renewed elsewhere";
+            reply.body = user.dump();
+            return reply;
+        });
+    }
+    ~HeldKeys() {
+        LetGo();
+        m_server.SetFilter({});
+    }
+
+    void Hold(const std::string& key) {
+        const std::scoped_lock lock(m_state->mutex);
+        m_state->held.insert(key);
+    }
+    void LetGo() {
+        const std::scoped_lock lock(m_state->mutex);
+        m_state->held.clear();
+        m_state->letGo.notify_all();
+    }
+    /// For the requests under that key, or whose line contains it.
+    void LoseReplies(const std::string& key, int count) {
+        const std::scoped_lock lock(m_state->mutex);
+        m_state->lost[key] = count;
+    }
+    void RenewTokenOnce() {
+        const std::scoped_lock lock(m_state->mutex);
+        m_state->renewsToken = true;
+    }
+    int Count(const std::string& key) {
+        const std::scoped_lock lock(m_state->mutex);
+        return m_state->seen[key];
+    }
+
+private:
+    struct State {
+        std::mutex mutex;
+        std::condition_variable letGo;
+        std::set<std::string> held;
+        std::map<std::string, int> seen;
+        std::map<std::string, int> lost;
+        bool renewsToken = false;
+    };
+
+    Server::LocalServer& m_server;
+    std::shared_ptr<State> m_state;
 };
 
 TEST_F(Purchases, EveryKindOfPackIsCreditedAndShown) {
@@ -209,6 +290,32 @@ TEST_F(Purchases, TheOfferAfterARefusedChoicePaysForIt) {
     ExpectChange({-200});
 }
 
+TEST_F(Purchases, AChoiceRefusedUnheardIsPaidOnceAfterGemsAreBought) {
+    WriteBook(kCostlyChoice);
+    Arrive();
+    OpenChapter();
+    Read("Will you dance?");
+    m_server.reset();
+    {
+        HeldKeys requests(*Game().LocalServer());
+        // The server refuses it for too few gems, and keeps that answer under its key.
+        requests.LoseReplies("gems?action=spend", 3);
+        Choose("Dance");
+        DismissNotice("your wallet could not be reached");
+    }
+    m_server.emplace(*Game().LocalServer());
+    ExpectChange({});
+    Tap("UIUserCurrencyBar");
+    Buy("diamond3.iap");
+    ExpectChange({130});
+    Tap("closeShopBtn");
+
+    Choose("Dance");
+    AwaitLine("Wonderful.");
+    ExpectChange({-200});
+    EXPECT_EQ(Account::AccountHandler::Instance()->user->gems, ServerWallet().gems);
+}
+
 TEST_F(Purchases, TheChaptersShopSellsEvenWhenItsScreenIsLeftUnderTheSheet) {
     WriteBook(kCostlyChoice);
     Arrive();
@@ -367,6 +474,134 @@ TEST_F(Purchases, AnExchangeOwesItsGemsOnlyOnceTheCoinsAreSpent) {
     ExpectChange({0, 0, -120});
     Relaunch();
     ExpectChange({3});
+}
+
+TEST_F(Purchases, APurchaseWhoseRecordTheDiskRefusesStaysOwedAndIsNotSent) {
+    OpenShop();
+    {
+        const PreferencesLock lock(m_dataFolder.Path());
+        Buy("diamond1.iap");
+        DismissNotice(kOwedNotice);
+        EXPECT_EQ(m_server->Count("action=add"), 0u);
+        EXPECT_FALSE(Preferences::HasKey("OwedCredits"));
+    }
+    ExpectChange({});
+    // The next record that reaches the disk takes the first one with it.
+    m_server->Fail("/gems?action=add", Fault::Refuse);
+    Buy("diamond1.iap");
+    DismissNotice(kOwedNotice);
+    m_server->Clear();
+    Relaunch();
+    ExpectChange({40});
+    EXPECT_FALSE(Preferences::HasKey("OwedCredits"));
+}
+
+TEST_F(Purchases, ACreditThatTheServerRefusedGetsANewKeyForItsNextTry) {
+    OpenShop();
+    const int roomLeft = 10;
+    Account::AccountHandler::Instance()->ModifyGems(std::numeric_limits<int>::max() - kNewGuest.gems - roomLeft);
+    ExpectChange({std::numeric_limits<int>::max() - kNewGuest.gems - roomLeft});
+    // Past the cap, which the server keeps as its answer to that key.
+    Buy("diamond1.iap");
+    DismissNotice(kOwedNotice);
+    Account::AccountHandler::Instance()->ModifyGems(-100);
+    ExpectChange({-100});
+    Relaunch();
+    ExpectChange({20});
+    EXPECT_FALSE(Preferences::HasKey("OwedCredits"));
+}
+
+/// Doubts of the logged-in player's exchanges, under keys that the server has never seen.
+std::string StoreExchangeInDoubt(const std::string& purposeAfterGems, int gems) {
+    const std::string playerId = Account::AccountHandler::Instance()->user->_id;
+    const std::string key = Api::ApiHandler::NewIdempotencyKey();
+    Preferences::SetString(App::Keys::PaymentInDoubt(fmt::format("Exchange_{}_{}{}", gems, playerId, purposeAfterGems)),
+                           key);
+    return key;
+}
+
+TEST_F(Purchases, BothSettlesOfOneExpressLoginChargeEachExchangeOnce) {
+    Arrive();
+    Preferences::SetInt("ISFIRSTPLAY", 1);
+    const std::string first = StoreExchangeInDoubt("_1", 1);
+    const std::string second = StoreExchangeInDoubt("_2", 1);
+    m_server.reset();
+    GameTest::Restart();
+    {
+        HeldKeys keys(*Game().LocalServer());
+        // Each try of the first takes a round trip, while the other settle sends the second.
+        keys.LoseReplies(first, 3);
+        keys.RenewTokenOnce();
+        Arrive();
+        // The login is made again, so both its login and the express login settle what is in doubt.
+        StepUntil([&] { return keys.Count(first) >= 3 && keys.Count(second) == 1; }, "a repeat of each exchange");
+        StepSeconds(3);
+        EXPECT_EQ(keys.Count(second), 1);
+    }
+    m_server.emplace(*Game().LocalServer());
+    ExpectChange({2, 0, -80});
+    EXPECT_EQ(TextOf("m_gemLabel"), "82");
+}
+
+TEST_F(Purchases, ATapThatEndsADoubtBeforeItsSettleIsSentIsNotChargedAgain) {
+    Arrive();
+    Preferences::SetInt("ISFIRSTPLAY", 1);
+    const std::string single = StoreExchangeInDoubt("_1", 1);
+    // What the exchange of all the coins asks for after the next login.
+    StoreExchangeInDoubt("", kNewGuest.coins / 40);
+    m_server.reset();
+    GameTest::Restart();
+    {
+        HeldKeys keys(*Game().LocalServer());
+        keys.Hold(single);
+        Arrive();
+        StepUntil([&] { return keys.Count(single) == 1; }, "the settle's first repeat");
+        // Coins that the game has not heard of, so that a second charge of the exchange of all would be made.
+        const std::string path =
+            fmt::format("users/{}/coins?action=add", Account::AccountHandler::Instance()->user->_id);
+        const auto credit = Api::ApiHandler::Configured().Post(path, Account::WalletAmount{400});
+        StepUntil([&] { return credit.IsDone(); }, "the coins");
+        Tap("m_coinBtn");
+        Tap("exchangeAllBtn");
+        StepUntil([&] { return TextOf("m_gemLabel") == "83"; }, "the exchange of all");
+        keys.LetGo();
+        StepSeconds(3);
+    }
+    m_server.emplace(*Game().LocalServer());
+    ExpectChange({4, 0, 400 - 160});
+}
+
+TEST_P(Exchanges, AnExchangeWhoseRepliesWereLostIsSeenThroughAtTheNextAnswer) {
+    OpenShop("m_coinBtn");
+    m_server->Fail(kCoinSpend, Fault::LoseReply);
+    Tap("exchangeSingleBtn");
+    DismissNotice(kExchangeUnheard);
+    m_server->Clear();
+    Tap("exchangeSingleBtn");
+    ExpectChange({2, 0, -80});
+    EXPECT_EQ(TextOf("m_gemLabel"), "82");
+    EXPECT_EQ(TextOf("m_coinLabel"), "40");
+    EXPECT_EQ(TextOf("playerCoinAmountText"), "40");
+}
+
+TEST_P(Exchanges, ANewPhonesCutThatWentUnheardIsShownAtTheNextAnswer) {
+    // The home's own fetch fails too.
+    m_server->Fail("GET /users/", Fault::Refuse);
+    m_server->Fail("action=spend", Fault::LoseReply);
+    Arrive();
+    StepUntil([&] { return m_server->Count("tickets?action=spend") >= 3; }, "every try of the cut");
+    m_server->Clear();
+    StepSeconds(1);
+    EXPECT_NE(TextOf("m_gemLabel"), std::to_string(kNewGuest.gems));
+
+    // A refusal is an answer too.
+    m_server->Answer(kCoinSpend, Server::RefusalReply({Server::kConflict}));
+    Tap("m_coinBtn");
+    Tap("exchangeSingleBtn");
+    DismissNotice("You need 40 coins");
+    ExpectChange({});
+    EXPECT_EQ(TextOf("m_gemLabel"), std::to_string(kNewGuest.gems));
+    EXPECT_EQ(TextOf("m_ticketLabel"), std::to_string(kNewGuest.tickets));
 }
 
 INSTANTIATE_TEST_SUITE_P(Shop, Exchanges, testing::Bool(),

@@ -6,6 +6,7 @@
 #include "engine/runtime/Clock.h"
 #include "support/ChapterTest.h"
 #include "support/Interceptor.h"
+#include "support/PreferencesLock.h"
 #include "support/StageTest.h"
 
 namespace Tandrel {
@@ -157,6 +158,21 @@ TEST_P(OfferTest, ASpendBeyondTheGemsLastSeenIsKeyedSinceTheServerMayHoldMore) {
     EXPECT_FALSE(Sees("closeGemsBtn"));
 
     m_requests.Clear();
+    ExpectPaidOnceInAll(gems);
+}
+
+TEST_P(OfferTest, APaymentWhoseKeyTheDiskRefusesIsNotSent) {
+    PlayOffer();
+    const int gems = Gems();
+    const std::size_t spends = m_requests.Count(kSpend);
+    {
+        const PreferencesLock lock(m_dataFolder.Path());
+        Choose("Paid");
+        DismissNotice(kUnheard);
+        EXPECT_EQ(m_requests.Count(kSpend), spends);
+        EXPECT_FALSE(Account::AccountHandler::IsPaymentInDoubt(KeyOf("a1")));
+        EXPECT_EQ(Line(), 3);
+    }
     ExpectPaidOnceInAll(gems);
 }
 
