@@ -520,7 +520,7 @@ std::string StoreExchangeInDoubt(const std::string& purposeAfterGems, int gems) 
     return key;
 }
 
-TEST_F(Purchases, BothSettlesOfOneExpressLoginChargeEachExchangeOnce) {
+TEST_P(Exchanges, BothSettlesOfOneExpressLoginChargeEachExchangeOnce) {
     Arrive();
     Preferences::SetInt("ISFIRSTPLAY", 1);
     const std::string first = StoreExchangeInDoubt("_1", 1);
@@ -543,7 +543,7 @@ TEST_F(Purchases, BothSettlesOfOneExpressLoginChargeEachExchangeOnce) {
     EXPECT_EQ(TextOf("m_gemLabel"), "82");
 }
 
-TEST_F(Purchases, ATapThatEndsADoubtBeforeItsSettleIsSentIsNotChargedAgain) {
+TEST_P(Exchanges, ATapThatEndsADoubtBeforeItsSettleIsSentIsNotChargedAgain) {
     Arrive();
     Preferences::SetInt("ISFIRSTPLAY", 1);
     const std::string single = StoreExchangeInDoubt("_1", 1);
