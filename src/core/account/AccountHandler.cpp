@@ -302,14 +302,14 @@ Task<AccountHandler::Answer> AccountHandler::OnItsWay(std::string purpose, Task<
 Task<AccountHandler::Answer> AccountHandler::ChangeOnce(Currency currency, int amount, std::string purpose,
                                                         double until) {
     // A repeat is answered with the balance of its first arrival, which must not come after this one's.
-    if (!co_await AfterRepeats(until)) co_return Answer::Unheard;
+    if (!co_await AfterRepeats(until)) co_return Answer::Unsent;
     const std::string record = App::Keys::PaymentInDoubt(purpose);
     bool isRepeat = IsPaymentInDoubt(purpose);
     while (true) {
         // Even a spend beyond the balance that the game last saw: the server may hold more by now. Its key is on the
         // disk before it is sent, or it is not sent.
         const auto storeKey = [&] { Preferences::SetString(record, ApiHandler::NewIdempotencyKey()); };
-        if (!isRepeat && !Preferences::SaveChecked(storeKey)) co_return Answer::Unheard;
+        if (!isRepeat && !Preferences::SaveChecked(storeKey)) co_return Answer::Unsent;
         const Answer answer = co_await SendStored(currency, amount, purpose, until, isRepeat);
         // Our server keeps its first answer to a key, a refusal too, and a refusal means that nothing was made. So
         // what the player asks for now, the balance having changed meanwhile perhaps, goes once more under a new key.

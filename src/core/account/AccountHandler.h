@@ -77,6 +77,9 @@ public:
         Refused,
         /// No answer came, or none that could be read, so whether it was made is not known.
         Unheard,
+        /// It was never sent, so nothing was made: its key did not reach the disk, or what it waited behind had not
+        /// ended by its deadline.
+        Unsent,
     };
 
     /// These spend for the thing that `purpose` names, and every one that is sent is in doubt until the server itself
