@@ -26,15 +26,18 @@ struct DatabaseError : std::runtime_error {
 
 class Database {
 public:
+    static constexpr const char* kUsualSync = "PRAGMA synchronous = NORMAL";
+
     explicit Database(const std::string& file) {
         sqlite3* connection = nullptr;
         const int result = sqlite3_open(file.c_str(), &connection);
         m_connection.reset(connection);
         Check(result);
-        // With a write-ahead log, a commit survives the death of the process without waiting for the disk.
-        Execute(
-            "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
-            "CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
+        // With a write-ahead log, a commit survives the death of the process without waiting for the disk; only a
+        // checked save waits for it, to survive the loss of power too.
+        Execute("PRAGMA journal_mode = WAL");
+        Execute(kUsualSync);
+        Execute("CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
     }
 
     Values ReadAll() {
@@ -52,7 +55,10 @@ public:
         return values;
     }
 
-    void Write(const Values& values, const std::set<std::string>& changedKeys) {
+    /// A durable write waits until the disk has its commit. SQLite refuses to change how it syncs inside a
+    /// transaction, so that is set around it.
+    void Write(const Values& values, const std::set<std::string>& changedKeys, bool isDurable) {
+        if (isDurable) Execute("PRAGMA synchronous = FULL");
         try {
             Execute("BEGIN IMMEDIATE");
             for (const std::string& key : changedKeys) {
@@ -62,11 +68,26 @@ public:
             Execute("COMMIT");
         } catch (const DatabaseError&) {
             sqlite3_exec(m_connection.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+            if (isDurable) UsualSync();
             throw;
         }
+        if (isDurable) UsualSync();
+    }
+
+    /// Brings what earlier commits left in the log to the disk. A checkpoint syncs the log before it copies it into
+    /// the database, and the database after.
+    void Sync() {
+        int logFrames = 0;
+        int copiedFrames = 0;
+        Check(sqlite3_wal_checkpoint_v2(m_connection.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, &logFrames,
+                                        &copiedFrames));
+        if (copiedFrames < logFrames) throw DatabaseError(SQLITE_BUSY, "The log could not be brought to the disk");
     }
 
 private:
+    /// Once a commit is made, a failure to go back to the usual way only costs time, and is not the save's failure.
+    void UsualSync() { sqlite3_exec(m_connection.get(), kUsualSync, nullptr, nullptr, nullptr); }
+
     using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
 
     static std::string TextAt(sqlite3_stmt* row, int column) {
@@ -150,11 +171,16 @@ void Undo(const std::map<std::string, Before, std::less<>>& touched) {
     }
 }
 
-bool Write() {
-    if (state->changedKeys.empty()) return true;
+/// A durable write with nothing new to write still makes sure that what earlier saves wrote is on the disk.
+bool Write(bool isDurable) {
+    if (state->changedKeys.empty() && !isDurable) return true;
     if (!state->database) return false;
     try {
-        state->database->Write(state->values, state->changedKeys);
+        if (state->changedKeys.empty()) {
+            state->database->Sync();
+        } else {
+            state->database->Write(state->values, state->changedKeys, isDurable);
+        }
         state->changedKeys.clear();
         state->isSaveFailing = false;
         return true;
@@ -235,7 +261,7 @@ void DeleteAll() {
 }
 
 void Save() {
-    Write();
+    Write(false);
 }
 
 bool SaveChecked(const std::function<void()>& change) {
@@ -255,7 +281,7 @@ bool SaveChecked(const std::function<void()>& change) {
         end(false);
         throw;
     }
-    return end(Write());
+    return end(Write(true));
 }
 
 }  // namespace Tandrel::Preferences

@@ -29,11 +29,13 @@ void SetString(std::string_view key, std::string_view value);
 void DeleteKey(std::string_view key);
 void DeleteAll();
 
-/// Writes what has changed right now. When that fails, it is logged and the next call tries again.
+/// Writes what has changed right now. When that fails, it is logged and the next call tries again. The write survives
+/// the death of the process, though not always a loss of power.
 void Save();
-/// Makes the changes that `change` makes and writes them right now, with whatever else is unsaved. Gives false when the
-/// write did not reach the disk: then the keys that `change` touched hold again what they held before it, and the rest
-/// stays for the next save. For a step that must not go on unless its record is kept.
+/// Makes the changes that `change` makes and writes them right now, with whatever else is unsaved, and waits until the
+/// disk has them and what earlier saves wrote, so that they survive a loss of power too. Gives false when the write did
+/// not reach the disk: then the keys that `change` touched hold again what they held before it, and the rest stays for
+/// the next save. For a step that must not go on unless its record is kept.
 bool SaveChecked(const std::function<void()>& change = {});
 
 }  // namespace Tandrel::Preferences

@@ -5,6 +5,7 @@
 #include "engine/io/ProtectedStorage.h"
 #include "engine/runtime/Strings.h"
 #include "support/EngineTest.h"
+#include "support/LogSyncs.h"
 #include "support/PreferencesLock.h"
 
 namespace Tandrel {
@@ -66,6 +67,30 @@ TEST_F(Storage, ACheckedSaveThatDoesNotReachTheDiskUndoesWhatItChanged) {
     EXPECT_EQ(Preferences::GetString("unsaved"), "other");
     EXPECT_EQ(Preferences::GetString("kept"), "before");
     EXPECT_FALSE(Preferences::HasKey("new"));
+}
+
+TEST_F(Storage, OnlyACheckedSaveWaitsForTheDiskAndItWaitsEvenWithNothingNewToWrite) {
+    Quit();
+    const LogSyncs syncs;
+    Start();
+    int seen = 0;
+    const auto newSyncs = [&] { return syncs.Count() - std::exchange(seen, syncs.Count()); };
+    // The first commit since the store was opened syncs the new log's header, whatever the save.
+    Preferences::SetInt("first", 1);
+    Step();
+    newSyncs();
+
+    Preferences::SetInt("frame", 1);
+    Step();
+    EXPECT_EQ(newSyncs(), 0) << "a frame's save";
+    EXPECT_TRUE(Preferences::SaveChecked([] { Preferences::SetInt("checked", 1); }));
+    EXPECT_GE(newSyncs(), 1) << "a checked save";
+    Preferences::SetInt("frame", 2);
+    Step();
+    EXPECT_EQ(newSyncs(), 0) << "a frame's save after a checked one";
+    EXPECT_TRUE(Preferences::SaveChecked([] { Preferences::SetInt("frame", 2); }));
+    EXPECT_GE(newSyncs(), 1) << "a checked save that finds what it guards written by a frame's save";
+    Quit();
 }
 
 TEST_F(Storage, ADamagedPreferenceFileIsSetAside) {
