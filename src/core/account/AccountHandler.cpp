@@ -277,19 +277,25 @@ bool AccountHandler::IsPaymentInDoubt(const std::string& purpose) {
     return Preferences::HasKey(App::Keys::PaymentInDoubt(purpose));
 }
 
-Task<AccountHandler::Answer> AccountHandler::Change(Currency currency, int amount, std::string purpose, double until) {
+void AccountHandler::EndDoubt(const std::string& purpose) {
+    Preferences::DeleteKey(App::Keys::PaymentInDoubt(purpose));
+}
+
+Task<AccountHandler::Answer> AccountHandler::Change(Currency currency, int amount, std::string purpose, double until,
+                                                    DoubtEnd end) {
     // However the player came to ask for it again, it is one thing, paid once.
     if (const auto first = m_paymentsOnTheirWay.find(purpose); first != m_paymentsOnTheirWay.end()) {
         const Task<Answer> answer = first->second;
         co_return co_await answer;
     }
-    co_return co_await OnItsWay(purpose, ChangeOnce(currency, amount, purpose, until));
+    co_return co_await OnItsWay(purpose, ChangeOnce(currency, amount, purpose, until, end));
 }
 
-Task<std::optional<AccountHandler::Answer>> AccountHandler::Settle(Currency currency, int amount, std::string purpose) {
+Task<std::optional<AccountHandler::Answer>> AccountHandler::Settle(Currency currency, int amount, std::string purpose,
+                                                                   DoubtEnd end) {
     // A tap or another settle may have ended it, or sent it, since it was listed; a new key would charge it again.
     if (IsPaymentOnItsWay(purpose) || !IsPaymentInDoubt(purpose)) co_return std::nullopt;
-    co_return co_await OnItsWay(purpose, SendStored(currency, amount, purpose, kNoDeadline, true));
+    co_return co_await OnItsWay(purpose, SendStored(currency, amount, purpose, kNoDeadline, true, end));
 }
 
 Task<AccountHandler::Answer> AccountHandler::OnItsWay(std::string purpose, Task<Answer> change) {
@@ -300,7 +306,7 @@ Task<AccountHandler::Answer> AccountHandler::OnItsWay(std::string purpose, Task<
 }
 
 Task<AccountHandler::Answer> AccountHandler::ChangeOnce(Currency currency, int amount, std::string purpose,
-                                                        double until) {
+                                                        double until, DoubtEnd end) {
     // A repeat is answered with the balance of its first arrival, which must not come after this one's.
     if (!co_await AfterRepeats(until)) co_return Answer::Unsent;
     const std::string record = App::Keys::PaymentInDoubt(purpose);
@@ -310,7 +316,7 @@ Task<AccountHandler::Answer> AccountHandler::ChangeOnce(Currency currency, int a
         // disk before it is sent, or it is not sent.
         const auto storeKey = [&] { Preferences::SetString(record, ApiHandler::NewIdempotencyKey()); };
         if (!isRepeat && !Preferences::SaveChecked(storeKey)) co_return Answer::Unsent;
-        const Answer answer = co_await SendStored(currency, amount, purpose, until, isRepeat);
+        const Answer answer = co_await SendStored(currency, amount, purpose, until, isRepeat, end);
         // Our server keeps its first answer to a key, a refusal too, and a refusal means that nothing was made. So
         // what the player asks for now, the balance having changed meanwhile perhaps, goes once more under a new key.
         if (answer != Answer::Refused || !isRepeat) co_return answer;
@@ -319,12 +325,13 @@ Task<AccountHandler::Answer> AccountHandler::ChangeOnce(Currency currency, int a
 }
 
 Task<AccountHandler::Answer> AccountHandler::SendStored(Currency currency, int amount, std::string purpose,
-                                                        double until, bool isRepeat) {
+                                                        double until, bool isRepeat, DoubtEnd end) {
     const std::string record = App::Keys::PaymentInDoubt(purpose);
     const Answer answer = co_await Modify(currency, amount, Preferences::GetString(record), until);
     if (answer == Answer::Unheard) co_return answer;
-    // Our server's answer to a key is final, so the doubt ends with it.
-    Preferences::DeleteKey(record);
+    // Our server's answer to a key is final, so the doubt ends with it, unless what the change was for must reach the
+    // disk first: a frame's save could write the end of the doubt without it.
+    if (answer == Answer::Refused || end == DoubtEnd::WithAnswer) EndDoubt(purpose);
     // A repeat is answered with the balance of its first arrival.
     if (answer == Answer::Made && isRepeat) TryFetchWallet();
     co_return answer;

@@ -82,6 +82,15 @@ public:
         Unsent,
     };
 
+    /// Who ends the doubt of a change that the server has made.
+    enum class DoubtEnd {
+        /// The answer itself.
+        WithAnswer,
+        /// The caller, with `EndDoubt` in the checked save that records what the change was for, so that the doubt
+        /// stays on the disk until that record is there.
+        WithCallersRecord,
+    };
+
     /// These spend for the thing that `purpose` names, and every one that is sent is in doubt until the server itself
     /// answers it. A payment that got no answer may have been made all the same, so the next one for that purpose, in a
     /// later run too, repeats it and is not charged a second time. One for a purpose whose payment is still on its way
@@ -104,8 +113,9 @@ public:
     Task<Answer> TryPayTickets(int cost, std::string purpose, double until = PaymentDeadline()) {
         return Change(kTickets, -cost, std::move(purpose), until);
     }
-    Task<Answer> TryPayCoins(int cost, std::string purpose, double until = PaymentDeadline()) {
-        return Change(kCoins, -cost, std::move(purpose), until);
+    Task<Answer> TryPayCoins(int cost, std::string purpose, double until = PaymentDeadline(),
+                             DoubtEnd end = DoubtEnd::WithAnswer) {
+        return Change(kCoins, -cost, std::move(purpose), until, end);
     }
     /// These credit what `purpose` names, and a repeat after lost replies is credited once, in the same way. A refusal
     /// means that the balance would pass its cap.
@@ -124,13 +134,15 @@ public:
     Task<std::optional<Answer>> SettleTickets(int cost, std::string purpose) {
         return Settle(kTickets, -cost, std::move(purpose));
     }
-    Task<std::optional<Answer>> SettleCoins(int cost, std::string purpose) {
-        return Settle(kCoins, -cost, std::move(purpose));
+    Task<std::optional<Answer>> SettleCoins(int cost, std::string purpose, DoubtEnd end = DoubtEnd::WithAnswer) {
+        return Settle(kCoins, -cost, std::move(purpose), end);
     }
     /// A tap's payment is sent only once this has ended, and ends unheard, unsent, when it has not by its deadline.
     void HoldPaymentsUntil(Task<> repeat);
     /// Whether a change for that purpose was sent and has not been confirmed.
     static bool IsPaymentInDoubt(const std::string& purpose);
+    /// For the change of a checked save that records what a change made `WithCallersRecord` was for.
+    static void EndDoubt(const std::string& purpose);
     /// Whether a change for that purpose has been sent in this run and has not been answered yet.
     bool IsPaymentOnItsWay(const std::string& purpose) const { return m_paymentsOnTheirWay.contains(purpose); }
 
@@ -173,13 +185,16 @@ private:
     void StoreInPlaceOfStored(const User& guest, const std::string& why);
     Task<> Fetch(Currency currency, double until);
     Task<Answer> Modify(Currency currency, int amount, std::string idempotencyKey, double until = kNoDeadline);
-    Task<Answer> Change(Currency currency, int amount, std::string purpose, double until);
-    Task<Answer> ChangeOnce(Currency currency, int amount, std::string purpose, double until);
-    Task<std::optional<Answer>> Settle(Currency currency, int amount, std::string purpose);
+    Task<Answer> Change(Currency currency, int amount, std::string purpose, double until,
+                        DoubtEnd end = DoubtEnd::WithAnswer);
+    Task<Answer> ChangeOnce(Currency currency, int amount, std::string purpose, double until, DoubtEnd end);
+    Task<std::optional<Answer>> Settle(Currency currency, int amount, std::string purpose,
+                                       DoubtEnd end = DoubtEnd::WithAnswer);
     /// Keeps the change as the one on its way for that purpose until it is answered.
     Task<Answer> OnItsWay(std::string purpose, Task<Answer> change);
     /// Sends under the key that is stored for the purpose.
-    Task<Answer> SendStored(Currency currency, int amount, std::string purpose, double until, bool isRepeat);
+    Task<Answer> SendStored(Currency currency, int amount, std::string purpose, double until, bool isRepeat,
+                            DoubtEnd end);
     /// Whether the repeats that payments wait for have ended by `until`.
     Task<bool> AfterRepeats(double until);
     bool IsRepeating();

@@ -66,11 +66,16 @@ std::string LoggedInId() {
     return user->_id;
 }
 
+/// The doubt of the spend ends only in the save that records its gems.
+constexpr auto kEndWithGems = AccountHandler::DoubtEnd::WithCallersRecord;
+
 Task<Outcome> Spend(int gems, std::string playerId, std::string purpose, double until) {
+    // Its spend was made, and a repeat would record the gems again.
+    if (auto pending = OwedCredits::PendingFor(purpose)) co_return Outcome{AccountHandler::Answer::Made, pending};
     const AccountHandler::Answer answer =
-        co_await AccountHandler::Instance()->TryPayCoins(gems * kCoinsPerGem, purpose, until);
+        co_await AccountHandler::Instance()->TryPayCoins(gems * kCoinsPerGem, purpose, until, kEndWithGems);
     if (answer != AccountHandler::Answer::Made) co_return Outcome{answer, std::nullopt};
-    co_return Outcome{answer, OwedCredits::Record(playerId, {{ItemType::gem, gems}}).front()};
+    co_return Outcome{answer, OwedCredits::Record(playerId, {{ItemType::gem, gems}}, purpose).front()};
 }
 
 }  // namespace
@@ -100,9 +105,10 @@ Task<std::vector<OwedCredit>> SettleWhatIsInDoubt() {
     const std::string playerId = account->user->_id;
     for (const Doubt& doubt : InDoubt(playerId)) {
         if (!account->user || account->user->_id != playerId) break;
-        const auto answer = co_await account->SettleCoins(doubt.gems * kCoinsPerGem, doubt.purpose);
+        if (OwedCredits::PendingFor(doubt.purpose)) continue;
+        const auto answer = co_await account->SettleCoins(doubt.gems * kCoinsPerGem, doubt.purpose, kEndWithGems);
         if (answer == AccountHandler::Answer::Made) {
-            credits.push_back(OwedCredits::Record(playerId, {{ItemType::gem, doubt.gems}}).front());
+            credits.push_back(OwedCredits::Record(playerId, {{ItemType::gem, doubt.gems}}, doubt.purpose).front());
         }
     }
     co_return credits;

@@ -8,7 +8,8 @@
 #include "shop/store/OwedCredits.h"
 
 /// Coins buy gems at a fixed rate. The spend of the coins is written down before it is sent, so that one whose reply
-/// was lost, in this run or in one that was cut off, is seen through at the player's next login.
+/// was lost, in this run or in one that was cut off, is seen through at the player's next login. It stays written down
+/// until the gems that it bought are recorded as owed, in the same save.
 namespace Tandrel::Store::CoinExchange {
 
 inline constexpr int kCoinsPerGem = 40;
@@ -20,12 +21,12 @@ struct Outcome {
 };
 
 /// Spends the logged-in player's coins for one gem, as an exchange of its own however many others are on their way.
-/// Records the gem as owed, without sending it, once the server confirms. One that gets no answer by `until` is seen
-/// through at a later login.
+/// Records the gem as owed, without sending it, once the server confirms; that record may be pending. One that gets no
+/// answer by `until` is seen through at a later login.
 Task<Outcome> SpendForOne(double until);
 
 /// Spends the logged-in player's coins for `gems` at once, in the same way. When it got no answer, sending the same
-/// number again repeats it, and is not charged twice.
+/// number again repeats it, and is not charged twice; while its gems are pending, that gives them and sends nothing.
 Task<Outcome> SpendForAll(int gems, double until);
 
 /// Whether the exchange of all the coins for `gems` by the logged-in player is on its way. A second tap meanwhile asks

@@ -50,6 +50,8 @@ Task<> CreditPack(std::string productId) {
 }
 
 Task<bool> Deliver(OwedCredit credit, int particleCount) {
+    // One whose record is pending is sent once that reaches the disk.
+    if (!credit.isKept) co_return false;
     try {
         const auto account = Account::AccountHandler::Instance();
         const auto user = account->user;

@@ -17,7 +17,8 @@ void MarkPurchased(const std::string& productId);
 std::vector<OwedCredit> Owe(const std::vector<Item>& items);
 /// Credits the contents of a pack one by one. An item that fails stays owed, and the player is told so.
 Task<> CreditPack(std::string productId);
-/// Credits one item, then plays its burst and raises the wallet's event. A failure is logged and gives false.
+/// Credits one item, then plays its burst and raises the wallet's event. A failure is logged and gives false, and so
+/// does an item whose record is pending, which is sent once that reaches the disk.
 Task<bool> Deliver(OwedCredit credit, int particleCount);
 
 /// The whole of it, in the usual order.

@@ -1,5 +1,7 @@
 #include "shop/store/OwedCredits.h"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "core/account/AccountHandler.h"
@@ -17,8 +19,13 @@ namespace {
 using Account::AccountHandler;
 using Api::ApiHandler;
 
-/// Those that the disk refused in this run.
-RunLocal<std::vector<OwedCredit>> unkept;
+/// A credit whose save the disk refused in this run, and the payment whose doubt ends with it.
+struct Pending {
+    OwedCredit credit;
+    std::string doubt;
+};
+
+RunLocal<std::vector<Pending>> pending;
 
 std::vector<OwedCredit> LoadStored() {
     std::vector<OwedCredit> credits;
@@ -28,14 +35,16 @@ std::vector<OwedCredit> LoadStored() {
     return credits;
 }
 
-std::vector<OwedCredit> LoadAll() {
-    std::vector<OwedCredit> credits = LoadStored();
-    credits.insert(credits.end(), unkept->begin(), unkept->end());
-    return credits;
+bool IsStored(const std::string& idempotencyKey) {
+    return std::ranges::any_of(LoadStored(),
+                               [&](const OwedCredit& credit) { return credit.idempotencyKey == idempotencyKey; });
 }
 
-/// Whether the list reached the disk. When it did not, the stored list stays as it was.
-bool SaveAll(const std::vector<OwedCredit>& credits) {
+/// Writes the list, with every pending credit, and ends the doubts that those follow, all in one checked save. When
+/// that reached the disk, gives the credits that were pending, which are stored now; else the stored list stays as it
+/// was, and so do the doubts.
+std::optional<std::vector<OwedCredit>> SaveWithPending(std::vector<OwedCredit> credits) {
+    for (const Pending& each : *pending) credits.push_back(each.credit);
     nlohmann::json list;
     for (const OwedCredit& credit : credits) {
         list.push_back({{"playerId", credit.playerId},
@@ -45,25 +54,34 @@ bool SaveAll(const std::vector<OwedCredit>& credits) {
     const bool isSaved = Preferences::SaveChecked([&] {
         list.empty() ? Preferences::DeleteKey(Keys::kOwedCredits)
                      : Preferences::SetString(Keys::kOwedCredits, list.dump());
+        for (const Pending& each : *pending) {
+            if (!each.doubt.empty()) AccountHandler::EndDoubt(each.doubt);
+        }
     });
-    if (isSaved) unkept->clear();
-    return isSaved;
+    if (!isSaved) return std::nullopt;
+    std::vector<OwedCredit> kept;
+    for (Pending& each : std::exchange(*pending, {})) {
+        each.credit.isKept = true;
+        kept.push_back(std::move(each.credit));
+    }
+    return kept;
 }
 
-void StrikeOff(const std::string& idempotencyKey) {
-    std::vector<OwedCredit> credits = LoadAll();
+/// Gives those that were pending and are stored now.
+std::vector<OwedCredit> StrikeOff(const std::string& idempotencyKey) {
+    std::vector<OwedCredit> credits = LoadStored();
     std::erase_if(credits, [&](const OwedCredit& credit) { return credit.idempotencyKey == idempotencyKey; });
     // One that stays stored is repeated under its key, and counted once.
-    SaveAll(credits);
+    return SaveWithPending(credits).value_or(std::vector<OwedCredit>{});
 }
 
 /// Our server's first answer to a key is final, so the next try of a refused credit needs a new one.
-void GiveNewKey(const std::string& idempotencyKey) {
-    std::vector<OwedCredit> credits = LoadAll();
+std::vector<OwedCredit> GiveNewKey(const std::string& idempotencyKey) {
+    std::vector<OwedCredit> credits = LoadStored();
     for (OwedCredit& credit : credits) {
         if (credit.idempotencyKey == idempotencyKey) credit.idempotencyKey = ApiHandler::NewIdempotencyKey();
     }
-    SaveAll(credits);
+    return SaveWithPending(credits).value_or(std::vector<OwedCredit>{});
 }
 
 /// Also when it was recorded for a player whom the logged-in one has replaced, before or after the replacement.
@@ -89,19 +107,49 @@ std::string OwedCredits::CurrentPlayerId() {
     return user ? user->_id : Account::StoredIdentity::Id();
 }
 
-std::vector<OwedCredit> OwedCredits::Record(const std::string& playerId, const std::vector<Item>& items) {
-    std::vector<OwedCredit> all = LoadAll();
+std::vector<OwedCredit> OwedCredits::Record(const std::string& playerId, const std::vector<Item>& items,
+                                            const std::string& doubt) {
     std::vector<OwedCredit> added;
     for (const Item& item : items) {
-        added.push_back({playerId, item, ApiHandler::NewIdempotencyKey()});
-        all.push_back(added.back());
+        added.push_back({playerId, item, ApiHandler::NewIdempotencyKey(), false});
+        pending->push_back({added.back(), doubt});
     }
-    if (SaveAll(all)) return added;
-    for (OwedCredit& credit : added) {
-        credit.isKept = false;
-        unkept->push_back(credit);
+    const auto kept = SaveWithPending(LoadStored());
+    if (!kept) return added;
+    // The caller sends these; those that were pending before them go now.
+    std::vector<OwedCredit> earlier;
+    for (const OwedCredit& credit : *kept) {
+        const bool isAdded = std::ranges::any_of(
+            added, [&](const OwedCredit& each) { return each.idempotencyKey == credit.idempotencyKey; });
+        if (!isAdded) earlier.push_back(credit);
     }
+    if (!earlier.empty() && instance) instance->SendKept(earlier);
+    for (OwedCredit& credit : added) credit.isKept = true;
     return added;
+}
+
+std::optional<OwedCredit> OwedCredits::PendingFor(const std::string& doubt) {
+    const auto found = std::ranges::find(*pending, doubt, &Pending::doubt);
+    if (doubt.empty() || found == pending->end()) return std::nullopt;
+    return found->credit;
+}
+
+void OwedCredits::OnUpdate() {
+    if (IsInstance() && !pending->empty()) KeepPending();
+}
+
+void OwedCredits::OnPause() {
+    if (IsInstance() && !pending->empty()) KeepPending();
+}
+
+void OwedCredits::OnQuit() {
+    // The last chance to keep them; the next login sends what reaches the disk now.
+    if (IsInstance() && !pending->empty()) SaveWithPending(LoadStored());
+}
+
+void OwedCredits::KeepPending() {
+    const auto kept = SaveWithPending(LoadStored());
+    if (kept && !kept->empty()) SendKept(*kept);
 }
 
 void OwedCredits::OnCreate() {
@@ -128,22 +176,37 @@ Task<int> OwedCredits::Send(OwedCredit credit) {
                            .Post(path, Account::WalletAmount{credit.item.itemCount}, {"action=add"});
     if (!reply) {
         if (ApiHandler::IsOurRefusal(*heard, ApiHandler::kBalanceRefusalStatus, ApiHandler::kRefusedBalance)) {
-            GiveNewKey(credit.idempotencyKey);
+            const std::vector<OwedCredit> kept = GiveNewKey(credit.idempotencyKey);
+            if (!kept.empty()) SendKept(kept);
         }
         throw std::runtime_error(fmt::format("The credit to {} got no reply", path));
     }
 
-    StrikeOff(credit.idempotencyKey);
+    const std::vector<OwedCredit> kept = StrikeOff(credit.idempotencyKey);
     (isGems ? user->gems : user->tickets) = reply->amount;
+    if (!kept.empty()) SendKept(kept);
     co_return reply->amount;
 }
 
 Fire OwedCredits::SendWhatIsLeft() {
-    const Ref<AccountHandler> account = AccountHandler::Instance();
     co_await CoinExchange::SettleWhatIsInDoubt();
-    if (!unkept->empty()) SaveAll(LoadAll());
-    for (const OwedCredit& credit : LoadStored()) {
-        if (!IsOwedToLoggedInPlayer(credit) || m_keysOnTheirWay.contains(credit.idempotencyKey)) continue;
+    // What is pending goes below once it is stored.
+    if (!pending->empty()) SaveWithPending(LoadStored());
+    co_await SendEach(LoadStored());
+}
+
+Fire OwedCredits::SendKept(std::vector<OwedCredit> credits) {
+    co_await SendEach(std::move(credits));
+}
+
+Task<> OwedCredits::SendEach(std::vector<OwedCredit> credits) {
+    const Ref<AccountHandler> account = AccountHandler::Instance();
+    for (const OwedCredit& credit : credits) {
+        // Another way may have sent it meanwhile.
+        if (!IsOwedToLoggedInPlayer(credit) || m_keysOnTheirWay.contains(credit.idempotencyKey) ||
+            !IsStored(credit.idempotencyKey)) {
+            continue;
+        }
         try {
             co_await Send(credit);
             // A repeat is answered with the balance of its first arrival.
@@ -161,7 +224,8 @@ void OwedCredits::SeeExchangesThrough() {
 Task<> OwedCredits::SendExchangedGems() {
     const std::vector<OwedCredit> credits = co_await CoinExchange::SettleWhatIsInDoubt();
     for (const OwedCredit& credit : credits) {
-        if (m_keysOnTheirWay.contains(credit.idempotencyKey)) continue;
+        // A pending one is sent once it is stored.
+        if (!credit.isKept || m_keysOnTheirWay.contains(credit.idempotencyKey)) continue;
         try {
             co_await Send(credit);
         } catch (const std::exception& error) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -22,21 +23,32 @@ struct OwedCredit {
     Item item;
     /// Makes the server count it once, however often it is sent.
     std::string idempotencyKey;
-    /// Whether its record has reached the disk. One that has not is owed all the same, and is sent only once it has.
+    /// Whether its record has reached the disk. One that has not is pending: each frame tries its save again, and it is
+    /// sent once that reaches the disk, in the same run.
     bool isKept = true;
 };
 
 /// Keeps on the device whatever has been paid for until the server has credited it, and sends what is left after that
-/// player's next login. It lives for the whole run.
+/// player's next login. A credit is written by a checked save, together with the end of the payment in doubt that it
+/// follows, or not at all: until that save reaches the disk, the credit is pending, and that payment stays in doubt on
+/// the disk. It lives for the whole run.
 class OwedCredits : public PlacedService<OwedCredits> {
 public:
     /// The logged-in player or, without one, the player whom the device last logged in.
     static std::string CurrentPlayerId();
-    /// They are on the disk when this returns, unless the disk refused them: then they are kept for this run, not
-    /// kept, and written with the next save of what is owed that reaches the disk.
-    static std::vector<OwedCredit> Record(const std::string& playerId, const std::vector<Item>& items);
+    /// They are on the disk when this returns, with the end of the doubt of the payment for `doubt`, if one is named
+    /// (`AccountHandler::DoubtEnd::WithCallersRecord`). When the disk refuses them, they are pending.
+    static std::vector<OwedCredit> Record(const std::string& playerId, const std::vector<Item>& items,
+                                          const std::string& doubt = {});
+    /// The credit that is pending with the end of the doubt of the payment for that purpose. A repeat of that payment
+    /// meanwhile would record it twice.
+    static std::optional<OwedCredit> PendingFor(const std::string& doubt);
 
     void OnCreate() override;
+    void OnUpdate() override;
+    bool ReportsChanges() const final { return true; }
+    void OnPause() override;
+    void OnQuit() override;
 
     /// Credits the item, strikes it off and stores the new balance in the user record, raising no event. Gives that
     /// balance; fails, leaving the item owed, when its player is not logged in, its record is not on the disk or the
@@ -44,7 +56,12 @@ public:
     Task<int> Send(OwedCredit credit);
 
 private:
+    /// Tries the save of the pending credits once more, and sends those that reached the disk.
+    void KeepPending();
     Fire SendWhatIsLeft();
+    /// Those that are still owed to the logged-in player and not on their way, one by one.
+    Task<> SendEach(std::vector<OwedCredit> credits);
+    Fire SendKept(std::vector<OwedCredit> credits);
     /// Repeats the logged-in player's exchanges in doubt, and credits the gems of those that the server confirms.
     void SeeExchangesThrough();
     Task<> SendExchangedGems();

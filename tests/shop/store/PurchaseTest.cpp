@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <condition_variable>
+#include <functional>
 #include <limits>
 #include <map>
 #include <mutex>
@@ -476,24 +477,53 @@ TEST_F(Purchases, AnExchangeOwesItsGemsOnlyOnceTheCoinsAreSpent) {
     ExpectChange({3});
 }
 
-TEST_F(Purchases, APurchaseWhoseRecordTheDiskRefusesStaysOwedAndIsNotSent) {
-    OpenShop();
-    {
-        const PreferencesLock lock(m_dataFolder.Path());
-        Buy("diamond1.iap");
+TEST_P(Exchanges, ACreditWhoseRecordTheDiskRefusedIsSentInTheSameRunOnceItReachesTheDisk) {
+    std::optional<PreferencesLock> lock;
+    const struct {
+        const char* what;
+        const char* counter;
+        std::function<void()> answerWhileLocked;
+        Wallet change;
+    } kCases[] = {
+        {"an exchange",
+         "m_coinBtn",
+         [&] {
+             m_server->Hold(kCoinSpend);
+             Tap("exchangeSingleBtn");
+             StepUntil([&] { return m_server->Count(kCoinSpend) == 1; }, "the exchange");
+             lock.emplace(m_dataFolder.Path());
+             m_server->Clear();
+         },
+         {1, 0, -40}},
+        {"a gem pack",
+         "m_gemBtn",
+         [&] {
+             StepSeconds(0.5);
+             ScrollAndTap("diamond1.iap");
+             lock.emplace(m_dataFolder.Path());
+             Tap("purchaseConfirm");
+         },
+         {20}},
+    };
+    Arrive();
+    Preferences::SetInt("ISFIRSTPLAY", 1);
+    for (const auto& [what, counter, answerWhileLocked, change] : kCases) {
+        SCOPED_TRACE(what);
+        Tap(counter);
+        answerWhileLocked();
+        // It is pending, and will come.
         DismissNotice(kOwedNotice);
-        EXPECT_EQ(m_server->Count("action=add"), 0u);
+        StepSeconds(1);
+        EXPECT_EQ(m_server->Count("gems?action=add"), 0u) << "nothing is sent while the disk refuses its record";
         EXPECT_FALSE(Preferences::HasKey("OwedCredits"));
+        lock.reset();
+        ExpectChange(change);
+        EXPECT_FALSE(Preferences::HasKey("OwedCredits"));
+
+        Relaunch();
+        ExpectChange({});
+        EXPECT_EQ(TextOf("m_gemLabel"), std::to_string(ServerWallet().gems));
     }
-    ExpectChange({});
-    // The next record that reaches the disk takes the first one with it.
-    m_server->Fail("/gems?action=add", Fault::Refuse);
-    Buy("diamond1.iap");
-    DismissNotice(kOwedNotice);
-    m_server->Clear();
-    Relaunch();
-    ExpectChange({40});
-    EXPECT_FALSE(Preferences::HasKey("OwedCredits"));
 }
 
 TEST_F(Purchases, ACreditThatTheServerRefusedGetsANewKeyForItsNextTry) {
