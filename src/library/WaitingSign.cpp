@@ -34,8 +34,8 @@ bool SayOnTheLoadingScreen(const std::string& text) {
     return true;
 }
 
-void Show(const Object* screen, std::string_view textKey) {
-    const std::string text = App::MultiLanguageManager::Translate(textKey);
+void Show(const Object* screen, std::string_view key) {
+    const std::string text = App::MultiLanguageManager::Translate(key);
     if (SayOnTheLoadingScreen(text)) return;
     if (!shown->canvas) shown->canvas = Canvas::Create("WaitingSigns", kSortingOrder);
     if (!shown->sign) {
@@ -43,7 +43,7 @@ void Show(const Object* screen, std::string_view textKey) {
     }
     // The sign keeps the text of its key in the reader's language, which may have changed since it was made.
     const Ref<App::LanguageDisplay> display = shown->sign->GetComponent<App::LanguageDisplay>();
-    display->queryKey = textKey;
+    display->queryKey = key;
     display->ForceUpdateDisplay();
     Object& sign = shown->sign->Owner();
     View::SetShown(sign, true);
@@ -58,9 +58,9 @@ void Show(const Object* screen, std::string_view textKey) {
 
 }  // namespace
 
-WaitingSign::WaitingSign(const Object* screen, std::string_view textKey) {
+WaitingSign::WaitingSign(const Object* screen, std::string_view key) {
     ++shown->waiting;
-    Log::Guarded([screen, textKey] { Show(screen, textKey); });
+    Log::Guarded([screen, key] { Show(screen, key); });
 }
 
 WaitingSign::~WaitingSign() {

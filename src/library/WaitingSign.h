@@ -20,7 +20,7 @@ public:
     static constexpr std::string_view kWalletText = "Wallet_Waiting";
     static constexpr std::string_view kSignInText = "Login_Waiting";
 
-    explicit WaitingSign(const Object* screen = nullptr, std::string_view textKey = kWalletText);
+    explicit WaitingSign(const Object* screen = nullptr, std::string_view key = kWalletText);
     ~WaitingSign();
     WaitingSign(const WaitingSign&) = delete;
     WaitingSign& operator=(const WaitingSign&) = delete;
