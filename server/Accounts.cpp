@@ -107,7 +107,10 @@ Reply Accounts::Route(const Request& request) {
     if (!OwnsToken(userId, request.bearerToken)) throw Refusal{kUnauthorized};
     if (isUser && request.method == "GET") return {.body = UserJson(userId, request.bearerToken)};
     if (isUser && request.method == "PUT" && request.action == "loginupdate") {
-        Link(userId, ProvenIdentity(request.body));
+        const Identity identity = ProvenIdentity(request.body);
+        // One identity would then lead to two players, and a login through it to only one of them.
+        if (IsHeldByAnother(userId, identity)) throw Refusal{kConflict, {}, kRefusedIdentity};
+        Link(userId, identity);
         return {.body = UserJson(userId, request.bearerToken)};
     }
     if (path.size() == 3 && request.method == "GET") return {.body = AmountJson(Balance(userId, path[2]))};
@@ -198,6 +201,14 @@ void Accounts::Link(const std::string& userId, const Identity& identity) {
 bool Accounts::IsLinked(const std::string& userId, const Identity& identity) {
     return m_database
         .Run("SELECT 1 FROM identities WHERE platform = ? AND provider_id = ? AND user_id = ?",
+             {identity.platform, identity.providerId, userId})
+        .has_value();
+}
+
+bool Accounts::IsHeldByAnother(const std::string& userId, const Identity& identity) {
+    if (identity.providerId.empty() || IsLinked(userId, identity)) return false;
+    return m_database
+        .Run("SELECT 1 FROM identities WHERE platform = ? AND provider_id = ? AND user_id != ?",
              {identity.platform, identity.providerId, userId})
         .has_value();
 }

@@ -35,6 +35,8 @@ private:
     std::string FindOrCreateUser(const Identity& identity);
     void Link(const std::string& userId, const Identity& identity);
     bool IsLinked(const std::string& userId, const Identity& identity);
+    /// Linked to some other user, and not to this one. An older database may link one identity to several users.
+    bool IsHeldByAnother(const std::string& userId, const Identity& identity);
     bool OwnsToken(const std::string& userId, const std::string& token);
     std::int64_t Balance(const std::string& userId, const std::string& currency);
     std::string UserJson(const std::string& userId, const std::string& token);

@@ -49,15 +49,21 @@ inline constexpr auto kRefusalHeader = "Velvetine-Refusal";
 /// The error of a login whose idempotency key came before with another request.
 inline constexpr std::string_view kReusedKeyError = "idempotency-key-reused";
 
+/// The mark of a 409 to a link of a provider identity that another user holds.
+inline constexpr std::string_view kRefusedIdentity = "identity";
+
 /// Thrown to turn a request down. The reply has this status and the refusal's mark, and a body only when the refusal
 /// names an error.
 struct Refusal {
     int status;
     /// Set where a client must tell this refusal from others with its status.
     std::string_view error = {};
+    /// The mark, where the status alone does not say what is refused.
+    std::string_view refused = {};
 
-    /// "player" for 401, "balance" for 409 and "request" for anything else.
+    /// "player" for 401, "balance" for 409 and "request" for anything else, unless the refusal names its own.
     std::string_view Refused() const {
+        if (!refused.empty()) return refused;
         if (status == kUnauthorized) return "player";
         if (status == kConflict) return "balance";
         return "request";

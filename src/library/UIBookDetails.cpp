@@ -226,7 +226,10 @@ Fire UIBookDetails::PlayAsGuest() {
     // A tap on Play meanwhile would start the chapter a second time once the guest is in.
     const Ref<Button> play = m_playButton;
     play->interactable = false;
-    co_await Account::LaunchLogin::AsGuestForFailedProvider();
+    {
+        const WaitingSign sign(nullptr, WaitingSign::kSignInText);
+        co_await Account::LaunchLogin::AsGuestForFailedProvider();
+    }
     const bool isLoggedIn = AccountHandler::Instance()->user != nullptr;
     if (!isLoggedIn) ShowNotice("BK_Notice_NoPlayer");
     if (!play) co_return;

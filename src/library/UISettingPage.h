@@ -57,8 +57,10 @@ private:
 
     void BindLinkingFields(Binder& binder);
     void SetUpLinkingRows();
-    /// False, with nothing stored, when the server gives no reply.
-    Task<bool> Link(std::string playerId, Account::User identity, StoredSwitch provider);
+    void RefreshLinks() const;
+    /// False, with nothing stored and the reader told why, when the server gives no reply, showing `failure`, or
+    /// answers that the identity belongs to another player.
+    Task<bool> Link(std::string playerId, Account::User identity, StoredSwitch provider, Ref<Object> failure);
     void ShowLinkFailure(const Ref<Object>& wording) const;
     /// An unlink stays on the device: the server keeps the identity.
     void OnClick_FacebookLogoutBtn() const;

@@ -1,5 +1,6 @@
 // The settings page's account links.
 
+#include "core/account/AccountHandler.h"
 #include "core/account/FbLogin.h"
 #include "core/account/GgLogin.h"
 #include "core/api/ApiHandler.h"
@@ -11,6 +12,7 @@
 #include "engine/runtime/Strings.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/View.h"
+#include "library/Notice.h"
 #include "library/Toast.h"
 #include "library/UISettingPage.h"
 #include "platform/FacebookService.h"
@@ -49,6 +51,12 @@ void UISettingPage::SetUpLinkingRows() {
     m_apple.disableBtn->onClick.Add(this, &UISettingPage::OnClick_AppleLogoutBtn);
     m_google.enableBtn->onClick.Add(this, &UISettingPage::OnClick_GoogleLoginBtn);
     m_google.disableBtn->onClick.Add(this, &UISettingPage::OnClick_GoogleLogoutBtn);
+    RefreshLinks();
+    // A player who takes the stored one's place brings links of its own.
+    Account::AccountHandler::Instance()->onAnyLogin.Add(this, &UISettingPage::RefreshLinks);
+}
+
+void UISettingPage::RefreshLinks() const {
     for (const StoredSwitch* link : {&m_facebook, &m_apple, &m_google}) link->Refresh();
 }
 
@@ -60,29 +68,39 @@ Fire UISettingPage::OnClick_FacebookLoginBtn() {
         Log::Info("Failed to login to FB: {}", error);
         co_return ShowLinkFailure(m_shopToFacebookErrorText);
     }
-    if (!co_await Link(playerId, User("fb", token->userId, token->tokenString), m_facebook)) {
-        co_return ShowLinkFailure(m_shopToFacebookErrorText);
+    if (co_await Link(playerId, User("fb", token->userId, token->tokenString), m_facebook, m_shopToFacebookErrorText)) {
+        m_loginSuccessToast->Show();
     }
-    m_loginSuccessToast->Show();
 }
 
 Fire UISettingPage::OnClick_GoogleLoginBtn() {
     const std::string playerId = Account::StoredIdentity::Id();
     const auto account = co_await Account::GgLogin::OnAuthenticationFinished(GoogleSignIn::Current().SignIn());
-    if (!account) Log::Info("Failed to login to Google");
-    if (!account || !co_await Link(playerId, User("google", account->userId, account->idToken), m_google)) {
-        ShowLinkFailure(m_shopToGoogleErrorText);
+    if (!account) {
+        Log::Info("Failed to login to Google");
+        co_return ShowLinkFailure(m_shopToGoogleErrorText);
     }
+    co_await Link(playerId, User("google", account->userId, account->idToken), m_google, m_shopToGoogleErrorText);
 }
 
 Fire UISettingPage::AppleLoginSuccess(std::string gameUserId, std::string appleUserId) {
-    if (!co_await Link(gameUserId, User("apple", appleUserId), m_apple)) co_return ShowLinkFailure(nullptr);
-    m_loginSuccessToast->Show();
+    if (co_await Link(gameUserId, User("apple", appleUserId), m_apple, nullptr)) m_loginSuccessToast->Show();
 }
 
-Task<bool> UISettingPage::Link(std::string playerId, User identity, StoredSwitch provider) {
-    const auto linked = co_await Api::ApiHandler::Configured().Put("users", identity, playerId, {"action=loginupdate"});
-    if (!linked || linked->_id != playerId) co_return false;
+Task<bool> UISettingPage::Link(std::string playerId, User identity, StoredSwitch provider, Ref<Object> failure) {
+    const auto heard = std::make_shared<Api::ApiHandler::Heard>();
+    const auto linked =
+        co_await Api::ApiHandler::Configured().Hear(heard).Put("users", identity, playerId, {"action=loginupdate"});
+    if (Api::ApiHandler::IsOurRefusal(*heard, Api::ApiHandler::kIdentityRefusalStatus,
+                                      Api::ApiHandler::kRefusedIdentity)) {
+        Log::Info("The {} identity belongs to another player, and is not linked to {}", identity.platform, playerId);
+        ShowNotice("Link_Notice_Taken");
+        co_return false;
+    }
+    if (!linked || linked->_id != playerId) {
+        ShowLinkFailure(failure);
+        co_return false;
+    }
     // The provider can bring this account back if our server ever refuses its token. An unlink is the device's alone,
     // since the server keeps the link.
     if (playerId == Account::StoredIdentity::Id()) Account::StoredIdentity::StorePlatform(ToLower(linked->platform));

@@ -1,5 +1,6 @@
 #include "library/WaitingSign.h"
 
+#include "core/app/LanguageDisplay.h"
 #include "core/app/MultiLanguageManager.h"
 #include "core/app/SceneController.h"
 #include "engine/runtime/RunLocal.h"
@@ -33,15 +34,17 @@ bool SayOnTheLoadingScreen(const std::string& text) {
     return true;
 }
 
-void Show(const Object* screen) {
-    const std::string text = App::MultiLanguageManager::Translate("Wallet_Waiting");
+void Show(const Object* screen, std::string_view key) {
+    const std::string text = App::MultiLanguageManager::Translate(key);
     if (SayOnTheLoadingScreen(text)) return;
     if (!shown->canvas) shown->canvas = Canvas::Create("WaitingSigns", kSortingOrder);
     if (!shown->sign) {
         shown->sign = Template::Load("templates/library/WaitingSign").Instantiate<Text>(&shown->canvas->Owner());
     }
-    // The reader may have chosen another language since it was made.
-    shown->sign->SetText(text);
+    // The sign keeps the text of its key in the reader's language, which may have changed since it was made.
+    const Ref<App::LanguageDisplay> display = shown->sign->GetComponent<App::LanguageDisplay>();
+    display->queryKey = key;
+    display->ForceUpdateDisplay();
     Object& sign = shown->sign->Owner();
     View::SetShown(sign, true);
     sign.position = {};
@@ -55,9 +58,9 @@ void Show(const Object* screen) {
 
 }  // namespace
 
-WaitingSign::WaitingSign(const Object* screen) {
+WaitingSign::WaitingSign(const Object* screen, std::string_view key) {
     ++shown->waiting;
-    Log::Guarded([screen] { Show(screen); });
+    Log::Guarded([screen, key] { Show(screen, key); });
 }
 
 WaitingSign::~WaitingSign() {

@@ -1,3 +1,5 @@
+#include <nlohmann/json.hpp>
+
 #include "core/account/AccountHandler.h"
 #include "core/account/LaunchLogin.h"
 #include "core/account/StoredIdentity.h"
@@ -9,6 +11,7 @@
 #include "shop/store/OwedCredits.h"
 #include "shop/store/PreferenceKeys.h"
 #include "support/HomeTest.h"
+#include "support/RawClient.h"
 
 namespace Tandrel::Launch {
 namespace {
@@ -36,11 +39,34 @@ protected:
         const Task<> settled = Account::LaunchLogin::Settled();
         StepUntil([&] { return settled.IsDone(); }, "the launch's login");
     }
+
+    void LinkGoogle() {
+        Tap("settingsBtn");
+        Tap("googleLoginBtn");
+        Tap("signInConfirm");
+        StepUntil([&] { return StoredIdentity::Platforms() == std::vector<std::string>{"google"}; }, "the link");
+    }
+
+    /// The server has dropped the player's token, and the sign-in cannot be had, at the launch and at Play.
+    void PlayWhileTheSignInFails(std::string_view book);
 };
 
 std::string PlayerId() {
     const auto user = AccountHandler::Instance()->user;
     return user ? user->_id : "";
+}
+
+void StoredPlayer::PlayWhileTheSignInFails(std::string_view book) {
+    PrepareRelaunch();
+    SpoilToken();
+    Platform::Outages::Set(Platform::Outages::Service::SignIn, true);
+    GoHome();
+    AwaitLogin();
+    OpenBook(book);
+    Tap("playButton");
+    StepUntil([&] { return SeesText("We couldn't connect your Google account"); }, "the failure panel");
+    EXPECT_FALSE(SeesText("Facebook"));
+    EXPECT_EQ(PlayerId(), "");
 }
 
 TEST_P(StoredPlayer, OnlyOurServersRefusalReplacesThePlayerWithANewPhonesGuestWhoIsSentWhatWasOwed) {
@@ -80,7 +106,7 @@ TEST_P(StoredPlayer, OnlyOurServersRefusalReplacesThePlayerWithANewPhonesGuestWh
     EXPECT_EQ(StoredIdentity::Id(), guest);
     EXPECT_FALSE(Preferences::HasKey(Store::Keys::kOwedCredits));
     EXPECT_FALSE(Preferences::HasKey(exchange));
-    EXPECT_FALSE(Preferences::HasKey(App::Keys::kLoginFacebook)) << "the new guest is linked to nothing";
+    EXPECT_EQ(Preferences::GetInt(App::Keys::kLoginFacebook), 0) << "the new guest is linked to nothing";
     EXPECT_FALSE(WasLogged("0123"));
 
     Relaunch();
@@ -117,10 +143,7 @@ TEST_P(StoredPlayer, AnAccountLinkedInTheSettingsComesBackThroughItsProviderWhen
 TEST_P(StoredPlayer, AFailedSignInKeepsThePlayerForItsProviderUnlessThePlayerChoosesToPlayAsAGuest) {
     GoHome();
     const std::string player = PlayerId();
-    Tap("settingsBtn");
-    Tap("googleLoginBtn");
-    Tap("signInConfirm");
-    StepUntil([&] { return StoredIdentity::Platforms() == std::vector<std::string>{"google"}; }, "the link");
+    LinkGoogle();
     AccountHandler::Instance()->PayGems(15, "AChoice");
     StepUntil([&] { return Wallet() == std::tuple(65, 6, 120); }, "the player's own wallet");
     Store::OwedCredits::Record(player, {{Store::ItemType::gem, 5}});
@@ -129,21 +152,7 @@ TEST_P(StoredPlayer, AFailedSignInKeepsThePlayerForItsProviderUnlessThePlayerCho
             return entry.first.starts_with(App::Keys::PaymentInDoubt("FirstRunCut_"));
         });
     };
-    // The server has dropped the player's token, and the sign-in cannot be had, at the launch and at Play.
-    const auto playWhileTheSignInFails = [&](std::string_view book) {
-        PrepareRelaunch();
-        SpoilToken();
-        Platform::Outages::Set(Platform::Outages::Service::SignIn, true);
-        GoHome();
-        AwaitLogin();
-        OpenBook(book);
-        Tap("playButton");
-        StepUntil([&] { return SeesText("We couldn't connect your Google account"); }, "the failure panel");
-        EXPECT_FALSE(SeesText("Facebook"));
-        EXPECT_EQ(PlayerId(), "");
-    };
-
-    playWhileTheSignInFails(kGales);
+    PlayWhileTheSignInFails(kGales);
     Tap("closeLoginFailedBtn");
     EXPECT_EQ(StoredIdentity::Id(), player);
     EXPECT_EQ(StoredIdentity::Platforms(), std::vector<std::string>{"google"});
@@ -159,16 +168,69 @@ TEST_P(StoredPlayer, AFailedSignInKeepsThePlayerForItsProviderUnlessThePlayerCho
 
     // "Play as a guest" is the player's decline: a new phone's guest takes the player's place, and plays.
     // Its first chapter is paid for already, and would start without asking for the player.
-    playWhileTheSignInFails(kWaltz);
+    PlayWhileTheSignInFails(kWaltz);
     Tap("playAsGuestBtn");
     StepUntil([&] { return PlayerId() != "" && Wallet() == std::tuple(80, 5, 120); }, "the new guest's wallet");
     const std::string guest = PlayerId();
     EXPECT_NE(guest, player);
     EXPECT_EQ(StoredIdentity::Id(), guest);
     EXPECT_TRUE(StoredIdentity::Platforms().empty());
-    EXPECT_FALSE(Preferences::HasKey(App::Keys::kLoginGoogle));
+    EXPECT_EQ(Preferences::GetInt(App::Keys::kLoginGoogle), 0);
     Relaunch();
     EXPECT_EQ(PlayerId(), guest);
+}
+
+TEST_P(StoredPlayer, AGuestInTheLinkedPlayersPlaceShowsNoLinkGetsNoLinkingGiftAndCannotTakeTheIdentity) {
+    GoHome();
+    const std::string player = PlayerId();
+    LinkGoogle();
+    const Server::Request link = Requests().Requests("action=loginupdate").at(0);
+    PlayWhileTheSignInFails(kGales);
+
+    // The guest's login waits, with a sign of its own.
+    Requests().Hold("PUT /users?action=login");
+    Tap("playAsGuestBtn");
+    StepUntil([&] { return Sees("waitingSign") && SeesText("Signing you in"); }, "the waiting sign");
+    Requests().Clear();
+    StepUntil([&] { return PlayerId() != ""; }, "the new guest");
+    const std::string guest = PlayerId();
+    ASSERT_NE(guest, player);
+
+    // Back from the guest's chapter, the hub's settings and shop show that the guest has linked nothing.
+    Tap("ControlsCanvas/settingsBtn");
+    Tap("backToHomeBtn");
+    Tap("topBar/settingsBtn");
+    EXPECT_TRUE(Sees("googleLoginBtn"));
+    EXPECT_FALSE(Sees("googleLogoutBtn"));
+    Tap("closeSettingPageBtn");
+    Tap("m_adBtn");
+    EXPECT_TRUE(Sees("_gemRegRewardBtn_login"));
+    EXPECT_FALSE(Sees("_gemRegRewardBtn_claim"));
+
+    // The guest links the Google account that the replaced player holds, unlinking first where the row offers that.
+    Platform::Outages::Set(Platform::Outages::Service::SignIn, false);
+    Tap("m_homeBtn");
+    Tap("topBar/settingsBtn");
+    if (Sees("googleLogoutBtn")) Tap("googleLogoutBtn");
+    Tap("googleLoginBtn");
+    Tap("signInConfirm");
+    constexpr auto kTaken = "already belongs to another player";
+    StepUntil([&] { return SeesText(kTaken) || Sees("googleLogoutBtn"); }, "the link's answer");
+    EXPECT_TRUE(SeesText(kTaken));
+    EXPECT_EQ(Preferences::GetInt(App::Keys::kLoginGoogle), 0);
+    EXPECT_EQ(Preferences::GetInt(App::Keys::kIsRegister), 0);
+    EXPECT_TRUE(StoredIdentity::Platforms().empty());
+
+    // On the server, the identity still leads to the player who linked it, and the guest holds none.
+    const std::string server = Game().LocalServer()->Url();
+    const RawReply login =
+        Exchange(server, RawRequest("PUT /users?action=login HTTP/1.1",
+                                    {"Host: 127.0.0.1", "Content-Type: application/json"}, link.body));
+    EXPECT_EQ(nlohmann::json::parse(login.body).at("_id"), player);
+    const RawReply record =
+        Exchange(server, RawRequest(fmt::format("GET /users/{} HTTP/1.1", guest),
+                                    {"Host: 127.0.0.1", "Authorization: Bearer " + StoredIdentity::Token()}));
+    EXPECT_EQ(nlohmann::json::parse(record.body).at("platform"), "guest");
 }
 
 /// A deadline is the same over any link, and a wait of its length is long enough to run once.

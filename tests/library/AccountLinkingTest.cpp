@@ -36,14 +36,17 @@ TEST_F(AccountLinking, ALinkKeepsThePlayerAndAnUnlinkKeepsTheRegistration) {
 }
 
 TEST_F(AccountLinking, ACancelledOrUnansweredLinkIsExplainedAndStoresNothing) {
-    m_server->Fail("action=loginupdate", Fault::Refuse);
-    for (const char* answer : {"signInCancel", "signInConfirm"}) {
+    // A 409 without our server's mark says nothing of who holds the identity.
+    m_server->Fail("action=loginupdate", Fault::Refuse, {.count = 6});
+    m_server->Answer("action=loginupdate", {.status = Server::kConflict});
+    for (const char* answer : {"signInCancel", "signInConfirm", "signInConfirm"}) {
         for (const auto& [button, provider] :
              {std::pair{"facebookLoginBtn", "your Facebook account"}, {"googleLoginBtn", "your Google account"}}) {
             Tap(button);
             Tap(answer);
             StepUntil([&] { return CanTap("closeLinkFailedBtn"); }, "the notice");
             EXPECT_TRUE(SeesText(provider));
+            EXPECT_FALSE(SeesText("another player"));
             Tap("closeLinkFailedBtn");
         }
     }

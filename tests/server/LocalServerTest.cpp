@@ -194,6 +194,47 @@ TEST_F(LocalServerTest, AUserIsReachedOnlyWithTheirOwnTokenOrLinkedIdentity) {
     EXPECT_EQ(Call("PUT", player.path + "?action=login", Provider("mine", "mine"))["_id"], linked["_id"]);
 }
 
+TEST_F(LocalServerTest, AnIdentityHeldByAnotherUserIsNotLinkedAgainAndARelinkGoesOn) {
+    const Player first = Guest();
+    const Player second = Guest();
+    const auto link = [&](const Player& player) {
+        return Exchange(m_server->Url(), RawRequest(fmt::format("PUT /{}?action=loginupdate HTTP/1.1", player.path),
+                                                    {"Host: 127.0.0.1", "Authorization: Bearer " + player.token,
+                                                     "Content-Type: application/json"},
+                                                    Provider("mine", "mine")));
+    };
+    const auto expectLinked = [](const RawReply& reply) {
+        EXPECT_EQ(reply.status, kOk);
+        EXPECT_EQ(json::parse(reply.body)["platform"], "fb");
+    };
+    const auto expectRefused = [](const RawReply& reply) {
+        EXPECT_EQ(reply.status, kConflict);
+        EXPECT_THAT(reply.head, testing::HasSubstr("\r\nVelvetine-Refusal: identity\r\n"));
+        EXPECT_EQ(reply.body, "");
+    };
+    const auto loginsAs = [&]() {
+        return "users/" + Call("PUT", "users?action=login", Provider("mine", "mine"))["_id"].get<std::string>();
+    };
+    expectLinked(link(first));
+    expectRefused(link(second));
+    EXPECT_EQ(Call("GET", second.path, "", second.token)["platform"], "guest");
+    EXPECT_EQ(Call("PUT", second.path + "?action=login", Provider("mine", "mine")), json());
+    expectLinked(link(first));
+    EXPECT_EQ(loginsAs(), first.path);
+
+    // A database of an earlier version, which linked the identity to the second user as well.
+    m_server.reset();
+    {
+        Database earlier(m_folder.Path() / "accounts.sqlite", "");
+        earlier.Run("INSERT INTO identities VALUES ('fb', ?, ?)",
+                    {Digest("mine").substr(0, 24), second.path.substr(6)});
+    }
+    Restart();
+    expectLinked(link(second));
+    EXPECT_EQ(loginsAs(), first.path);
+    expectRefused(link(Guest()));
+}
+
 TEST_F(LocalServerTest, ExpandsOnRequestAndServesNothingOutsideItsFolders) {
     const FixtureBook book{.scripts = {"[]"}};
     Publish(*m_server, book);

@@ -148,8 +148,11 @@ void AccountHandler::StoreInPlaceOfStored(const User& guest, const std::string& 
             const std::string cut = App::Keys::PaymentInDoubt(App::Keys::FirstRunCut(currency, guest._id));
             Preferences::SetString(cut, ApiHandler::NewIdempotencyKey());
         }
-        for (const std::string_view link : {App::Keys::kLoginFacebook, App::Keys::kLoginGoogle, App::Keys::kLoginApple})
-            Preferences::DeleteKey(link);
+        // The guest has linked nothing, so the settings and the shop show none of the replaced player's links.
+        for (const std::string_view link :
+             {App::Keys::kLoginFacebook, App::Keys::kLoginGoogle, App::Keys::kLoginApple, App::Keys::kIsRegister}) {
+            Preferences::SetInt(link, 0);
+        }
     });
 }
 

@@ -63,6 +63,9 @@ public:
     /// 409: the change would take the balance below 0 or above its cap.
     static constexpr std::string_view kRefusedBalance = "balance";
     static constexpr int kBalanceRefusalStatus = 409;
+    /// 409: a link of a provider's identity that another player holds.
+    static constexpr std::string_view kRefusedIdentity = "identity";
+    static constexpr int kIdentityRefusalStatus = 409;
 
     /// For the next call only.
     ApiHandler& Hear(std::shared_ptr<Heard> heard);

@@ -68,11 +68,17 @@ void UIShop::ListOperations(Operations& operations) {
 
 void UIShop::OnCreate() {
     allInstances->emplace_back(this);
+    // As the screen made it, before any refresh.
+    for (RegisterReward* reward : {&m_gemRegReward, &m_ticketRegReward}) {
+        if (reward->loginBtn) reward->offersLink = reward->loginBtn->Owner().IsActiveSelf();
+    }
     const Ref<AccountHandler> account = AccountHandler::Instance();
     if (m_gemCounter) account->onGemsUpdated.Add(m_gemCounter.Get(), &BouncingCounter::Show);
     if (m_ticketCounter) account->onTicketsUpdated.Add(m_ticketCounter.Get(), &BouncingCounter::Show);
     if (m_coinCounter) account->onCoinUpdated.Add(m_coinCounter.Get(), &BouncingCounter::Show);
     if (m_coinCounter && account->user) m_coinCounter->Show(account->user->coins, true);
+    // A provider's login registers the player, and a new guest in the stored player's place has linked nothing.
+    account->onAnyLogin.Add(this, &UIShop::CheckRewardUI);
     m_diamondAd.button->onClick.Add(this, [this] { OnClick_PlayAD(Ads::kGemReward, m_diamondAd.button); });
     m_ticketAd.button->onClick.Add(this, [this] { OnClick_PlayAD(Ads::kTicketReward, m_ticketAd.button); });
 }
@@ -213,7 +219,8 @@ void UIShop::OnClick_LoginRegisterReward() const {
 }
 
 Fire UIShop::ClaimRegisterReward(RegisterReward reward) {
-    if (Preferences::GetInt(reward.key) > 0) co_return;
+    // The player may have been replaced since the claim was shown, by one who has linked nothing.
+    if (Preferences::GetInt(reward.key) > 0 || !IsRegistered()) co_return reward.Refresh();
     if (!co_await Rewards::Claim(std::string(reward.key), reward.item)) co_return;
     Preferences::SetInt(reward.key, 1);
     reward.Refresh();
@@ -225,12 +232,15 @@ void UIShop::RegisterReward::BindFields(Binder& binder, const std::string& prefi
     if (loginBtn) binder.Field(prefix + "_claim", claimBtn);
 }
 
+bool UIShop::IsRegistered() {
+    return Preferences::GetInt(App::Keys::kIsRegister) > 0;
+}
+
 void UIShop::RegisterReward::Refresh() const {
+    if (!loginBtn) return;
     const bool isClaimed = Preferences::GetInt(key) > 0;
-    const bool isLinked = Preferences::GetInt(App::Keys::kIsRegister) > 0;
-    if (!loginBtn || (!isClaimed && !isLinked)) return;
-    loginBtn->SetActive(false);
-    claimBtn->SetActive(!isClaimed);
+    loginBtn->SetActive(offersLink && !isClaimed && !IsRegistered());
+    claimBtn->SetActive(!isClaimed && IsRegistered());
 }
 
 }  // namespace Tandrel::Store

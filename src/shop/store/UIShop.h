@@ -59,10 +59,14 @@ private:
         /// Unset on a page without this reward.
         Ref<Button> loginBtn;
         Ref<Button> claimBtn;
+        /// The screen lets the player link an account from here.
+        bool offersLink = false;
     };
 
     static Fire OnClick_PlayAD(int callbackID, Ref<Button> button);
     static Fire ClaimRegisterReward(RegisterReward reward);
+    /// The player has linked an account, as a provider's login or a link says.
+    static bool IsRegistered();
 
     Fire FetchWallet();
     void ChangeShopPage(bool isDiamond);

@@ -111,6 +111,22 @@ TEST_F(Rewards, EachRegisterRewardIsPaidOnceAfterALink) {
     EXPECT_FALSE(Sees("_gemRegRewardBtn_login") || Sees("_gemRegRewardBtn_claim"));
 }
 
+TEST_F(Rewards, ARegisterRewardIsClaimedOnlyWhileThePlayerIsRegistered) {
+    Arrive();
+    OpenFreeRewards();
+    Tap("_gemRegRewardBtn_login");
+    Tap("shopToGoogleLoginBtn");
+    Tap("signInConfirm");
+    StepUntil([&] { return CanTap("_gemRegRewardBtn_claim"); }, "the claim");
+    // As a new guest in the linked player's place would leave it, while the shop still shows the claim.
+    Preferences::SetInt("ISREGISTER", 0);
+    Tap("_gemRegRewardBtn_claim");
+    Step(2);
+    ExpectChange({});
+    EXPECT_TRUE(Sees("_gemRegRewardBtn_login"));
+    EXPECT_FALSE(Preferences::HasKey("ISREGISTER_REWARD_GEM"));
+}
+
 TEST_F(Rewards, TheDailyOneIsDueOnceOnEachDay) {
     SetClock("03/01/2027 10:00:00");
     ArriveAsAReader();
