@@ -584,6 +584,31 @@ TEST_P(Exchanges, AnExchangeWhoseRepliesWereLostIsSeenThroughAtTheNextAnswer) {
     EXPECT_EQ(TextOf("playerCoinAmountText"), "40");
 }
 
+TEST_P(Exchanges, ARefusalForCoinsThatChangedMeanwhileShowsTheServersCoinsAndSaysSo) {
+    OpenShop("m_coinBtn");
+    // The pop-up still shows the coins that a lost exchange spent, and offers them all.
+    m_server->Fail(kCoinSpend, Fault::LoseReply);
+    Tap("exchangeSingleBtn");
+    DismissNotice(kExchangeUnheard);
+    m_server->Clear();
+    EXPECT_EQ(TextOf("exchangeAllAmountText"), "3");
+    Tap("exchangeAllBtn");
+    DismissNotice("Your coins changed in the meantime");
+    EXPECT_FALSE(SeesText("You need 40 coins"));
+    EXPECT_EQ(TextOf("playerCoinAmountText"), "80");
+    EXPECT_EQ(TextOf("exchangeAllAmountText"), "2");
+
+    Tap("exchangeAllBtn");
+    ExpectChange({3, 0, -120});
+    // The server holds fewer than a gem's coins, as the refusal says, where the phone thought it held enough.
+    Account::AccountHandler::Instance()->user->coins = 40;
+    Tap("closeExchangeBtn");
+    Tap("m_coinBtn");
+    Tap("exchangeSingleBtn");
+    DismissNotice("You need 40 coins");
+    EXPECT_EQ(TextOf("playerCoinAmountText"), "0");
+}
+
 TEST_P(Exchanges, ANewPhonesCutThatWentUnheardIsShownAtTheNextAnswer) {
     // The home's own fetch fails too.
     m_server->Fail("GET /users/", Fault::Refuse);
