@@ -30,6 +30,8 @@ using testing::IsEmpty;
 constexpr auto kOwedNotice = "nothing is lost";
 constexpr auto kCoinSpend = "/coins?action=spend";
 constexpr auto kExchangeUnheard = "will be seen through";
+/// What our server's refusal of an exchange says when the server holds the coins for a gem all the same.
+constexpr auto kCoinsChanged = "Your coins changed in the meantime";
 constexpr auto kWaiting = "Reaching your wallet";
 
 class Purchases : public ShopTest {
@@ -362,7 +364,7 @@ TEST_P(Exchanges, EachTapOfTheSingleExchangeIsAnExchangeOfItsOwn) {
     EXPECT_FALSE(SeesText(kWaiting));
 }
 
-TEST_P(Exchanges, OnlyOurServersRefusalOfAnExchangeSaysTheCoinsAreTooFew) {
+TEST_P(Exchanges, OnlyOurServersRefusalOfAnExchangeIsExplainedAsARefusal) {
     OpenShop("m_coinBtn");
     Preferences::SetInt("ISFIRSTPLAY", 1);
     for (const Server::Reply& reply : RepliesThatRefuseNoChange()) {
@@ -374,7 +376,7 @@ TEST_P(Exchanges, OnlyOurServersRefusalOfAnExchangeSaysTheCoinsAreTooFew) {
     }
     m_server->Answer(kCoinSpend, Server::RefusalReply({Server::kConflict}));
     Tap("exchangeAllBtn");
-    DismissNotice("You need 40 coins");
+    DismissNotice(kCoinsChanged);
     m_server->Clear();
     Relaunch();
     // A refusal leaves nothing in doubt.
@@ -464,7 +466,7 @@ TEST_F(Purchases, AnExchangeOwesItsGemsOnlyOnceTheCoinsAreSpent) {
     Preferences::SetInt("ISFIRSTPLAY", 1);
     m_server->Answer(kCoinSpend, Server::RefusalReply({Server::kConflict}));
     Tap("exchangeSingleBtn");
-    DismissNotice("You need 40 coins");
+    DismissNotice(kCoinsChanged);
     EXPECT_FALSE(Preferences::HasKey("OwedCredits"));
 
     m_server->Clear();
@@ -593,7 +595,7 @@ TEST_P(Exchanges, ARefusalForCoinsThatChangedMeanwhileShowsTheServersCoinsAndSay
     m_server->Clear();
     EXPECT_EQ(TextOf("exchangeAllAmountText"), "3");
     Tap("exchangeAllBtn");
-    DismissNotice("Your coins changed in the meantime");
+    DismissNotice(kCoinsChanged);
     EXPECT_FALSE(SeesText("You need 40 coins"));
     EXPECT_EQ(TextOf("playerCoinAmountText"), "80");
     EXPECT_EQ(TextOf("exchangeAllAmountText"), "2");
@@ -623,7 +625,7 @@ TEST_P(Exchanges, ANewPhonesCutThatWentUnheardIsShownAtTheNextAnswer) {
     m_server->Answer(kCoinSpend, Server::RefusalReply({Server::kConflict}));
     Tap("m_coinBtn");
     Tap("exchangeSingleBtn");
-    DismissNotice("You need 40 coins");
+    DismissNotice(kCoinsChanged);
     ExpectChange({});
     EXPECT_EQ(TextOf("m_gemLabel"), std::to_string(kNewGuest.gems));
     EXPECT_EQ(TextOf("m_ticketLabel"), std::to_string(kNewGuest.tickets));

@@ -1,7 +1,6 @@
 #include <functional>
 
 #include "core/app/ScreenIndex.h"
-#include "drive/SlowLink.h"
 #include "engine/io/Preferences.h"
 #include "engine/runtime/Screens.h"
 #include "platform/Outages.h"
@@ -155,12 +154,7 @@ TEST_F(Rewards, ARepeatedDailyClaimSendsOnlyWhatIsStillOwed) {
 /// Straight from the server, and over a slow link.
 class LostRewards : public Rewards, public testing::WithParamInterface<bool> {
 protected:
-    LostRewards() : Rewards(Options()) {}
-    static Drive::Driver::Options Options() {
-        Drive::Driver::Options options;
-        if (GetParam()) options.link.emplace();
-        return options;
-    }
+    LostRewards() : Rewards(Link(GetParam())) {}
 };
 
 TEST_P(LostRewards, TheFloatingRatingPaysOnceAndOnlyWhenCredited) {

@@ -51,12 +51,7 @@ struct Screen {
 /// Each screen, straight from the server and over a slow link.
 class UnsentTest : public ShopTest, public testing::WithParamInterface<std::tuple<int, bool>> {
 public:
-    UnsentTest() : ShopTest(Options()) {}
-    static Drive::Driver::Options Options() {
-        Drive::Driver::Options options;
-        if (std::get<1>(GetParam())) options.link.emplace();
-        return options;
-    }
+    UnsentTest() : ShopTest(Link(std::get<1>(GetParam()))) {}
 
     using ShopTest::Choose;
     using ShopTest::OpenChapter;
