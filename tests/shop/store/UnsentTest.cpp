@@ -46,6 +46,8 @@ struct Screen {
     std::function<void(UnsentTest&)> open;
     std::function<void(UnsentTest&)> tap;
     const char* spend;
+    /// A tap that asks for the same thing as the last one, which the exchange's single tap never does.
+    std::function<void(UnsentTest&)> tapAgain = tap;
 };
 
 /// Each screen, straight from the server and over a slow link.
@@ -60,6 +62,14 @@ public:
     bool CanTapIt(std::string_view target) { return CanTap(target); }
 
 protected:
+    /// Waits for a notice, and closes it after giving its text.
+    std::string CloseNotice() {
+        StepUntil([&] { return CanTap("noticeOkBtn"); }, "a notice");
+        const std::string text = TextOf("noticeText");
+        Tap("noticeOkBtn");
+        return text;
+    }
+
     static std::set<std::string> Doubts() {
         std::set<std::string> doubts;
         for (const auto& [key, value] : Preferences::All()) {
@@ -89,7 +99,8 @@ const Screen kScreens[] = {
     {"Ticket", "", [](UnsentTest& test) { test.Tap("offlineBook1"); }, [](UnsentTest& test) { test.Tap("playButton"); },
      "tickets?action=spend"},
     {"Exchange", "", [](UnsentTest& test) { test.Tap("m_coinBtn"); },
-     [](UnsentTest& test) { test.Tap("exchangeSingleBtn"); }, "coins?action=spend"},
+     [](UnsentTest& test) { test.Tap("exchangeSingleBtn"); }, "coins?action=spend",
+     [](UnsentTest& test) { test.Tap("exchangeAllBtn"); }},
 };
 
 const Screen& TheScreen() {
@@ -130,9 +141,26 @@ TEST_P(UnsentTest, ATapWhoseChangeIsNeverSentChargesNothingAndSaysSo) {
         EXPECT_EQ(Doubts(), doubts);
         ExpectChange({});
     }
+
+    // A tap that sends nothing for a change that went unheard may still have been charged by that change.
+    m_server->Fail(screen.spend, Fault::LoseReply);
+    screen.tapAgain(*this);
+    EXPECT_THAT(CloseNotice(), testing::Not(testing::HasSubstr(kUnsent)));
+    m_server->Clear();
+    const std::size_t sent = m_server->Count(screen.spend);
+    const auto isAnswered = std::make_shared<bool>(false);
+    AccountHandler::Instance()->HoldPaymentsUntil(Repeat(isAnswered));
+    screen.tapAgain(*this);
+    const double tapped = Clock::RealTime();
+    AwaitAfter(
+        tapped, AccountHandler::kPaymentSeconds, [&] { return CanTap("noticeOkBtn"); }, "the notice");
+    EXPECT_THAT(CloseNotice(), testing::Not(testing::HasSubstr(kUnsent)));
+    *isAnswered = true;
+    EXPECT_EQ(m_server->Count(screen.spend), sent);
+
     // Nothing stands in the way of the next tap.
-    screen.tap(*this);
-    StepUntil([&] { return m_server->Count(screen.spend) == spends + 1; }, "the next tap's change");
+    screen.tapAgain(*this);
+    StepUntil([&] { return m_server->Count(screen.spend) > sent; }, "the next tap's change");
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, UnsentTest, testing::Combine(testing::Range(0, 5), testing::Bool()),
