@@ -269,7 +269,9 @@ Task<bool> UIBookDetails::SpendTicket(double until) {
         co_return true;
     }
     // Only the server's own word says that the wallet holds too few: what the game saw of it may be old.
-    answer == AccountHandler::Answer::Refused ? OfferTickets() : ShowNotice("BK_Notice_TicketUnheard");
+    if (answer == AccountHandler::Answer::Refused) OfferTickets();
+    if (answer == AccountHandler::Answer::Unheard) ShowNotice("BK_Notice_TicketUnheard");
+    if (answer == AccountHandler::Answer::Unsent) ShowNotice("Wallet_Notice_Unsent");
     co_return false;
 }
 

@@ -233,6 +233,34 @@ TEST_P(StoredPlayer, AGuestInTheLinkedPlayersPlaceShowsNoLinkGetsNoLinkingGiftAn
     EXPECT_EQ(nlohmann::json::parse(record.body).at("platform"), "guest");
 }
 
+TEST_P(StoredPlayer, WhileNoPlayerIsSignedInTheExchangeSendsNothingAndCountsNoCoins) {
+    GoHome();
+    Tap("settingsBtn");
+    Tap("googleLoginBtn");
+    Tap("signInConfirm");
+    StepUntil([&] { return StoredIdentity::Platforms() == std::vector<std::string>{"google"}; }, "the link");
+    // Kept, but not signed in: the server has dropped the token, and the provider cannot be reached.
+    PrepareRelaunch();
+    SpoilToken();
+    Platform::Outages::Set(Platform::Outages::Service::SignIn, true);
+    GoHome();
+    AwaitLogin();
+    ASSERT_EQ(PlayerId(), "");
+
+    Tap("m_coinBtn");
+    StepUntil([&] { return CanTap("exchangeAllBtn"); }, "the exchange");
+    EXPECT_FALSE(SeesText("You have") || Sees("playerCoinAmountText") || Sees("exchangeAllAmountText"));
+    for (const char* button : {"exchangeSingleBtn", "exchangeAllBtn"}) {
+        SCOPED_TRACE(button);
+        Tap(button);
+        StepUntil([&] { return CanTap("noticeOkBtn"); }, "the notice");
+        EXPECT_THAT(TextOf("noticeText"), testing::HasSubstr("We couldn't sign you in"));
+        Tap("noticeOkBtn");
+    }
+    EXPECT_EQ(Requests().Count("coins?action=spend"), 0u);
+    EXPECT_FALSE(WasLogged("No player is logged in"));
+}
+
 /// A deadline is the same over any link, and a wait of its length is long enough to run once.
 using SilentLogin = HomeTest;
 

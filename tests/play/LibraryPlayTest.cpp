@@ -18,7 +18,7 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 constexpr auto kSpend = "tickets?action=spend";
-constexpr auto kTicketUnheard = "couldn't reach your wallet";
+constexpr auto kTicketUnheard = "couldn't reach your wallet to open this chapter";
 
 class LibraryPlayTest : public HomeTest {
 protected:

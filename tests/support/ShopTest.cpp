@@ -4,6 +4,7 @@
 #include "core/api/ApiHandler.h"
 #include "core/app/PreferenceKeys.h"
 #include "core/utility/LocalTime.h"
+#include "drive/SlowLink.h"
 #include "engine/io/Preferences.h"
 
 namespace Tandrel {
@@ -21,6 +22,12 @@ void PrintTo(const Wallet& wallet, std::ostream* stream) {
 
 ShopTest::ShopTest(Drive::Driver::Options options) : ChapterTest(std::move(options)) {
     m_server.emplace(*Game().LocalServer());
+}
+
+Drive::Driver::Options ShopTest::Link(bool isOverALink) {
+    Drive::Driver::Options options;
+    if (isOverALink) options.link.emplace();
+    return options;
 }
 
 void ShopTest::SetClock(const std::string& time) {

@@ -28,6 +28,8 @@ protected:
     static constexpr Wallet kNewGuest{80, 6, 120};
 
     explicit ShopTest(Drive::Driver::Options options = {});
+    /// Straight from the server, or over a slow link.
+    static Drive::Driver::Options Link(bool isOverALink);
 
     /// Moves the wall clock to a local time written as "06/15/2026 13:45:30".
     void SetClock(const std::string& time);

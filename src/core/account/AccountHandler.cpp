@@ -189,8 +189,8 @@ Task<> AccountHandler::FetchTickets() {
     return Fetch(kTickets, kNoDeadline);
 }
 
-Task<> AccountHandler::FetchCoins() {
-    return Fetch(kCoins, kNoDeadline);
+Task<> AccountHandler::FetchCoins(double until) {
+    return Fetch(kCoins, until);
 }
 
 Task<> AccountHandler::TryFetchWallet() {
@@ -310,20 +310,26 @@ Task<AccountHandler::Answer> AccountHandler::OnItsWay(std::string purpose, Task<
 
 Task<AccountHandler::Answer> AccountHandler::ChangeOnce(Currency currency, int amount, std::string purpose,
                                                         double until, DoubtEnd end) {
-    // A repeat is answered with the balance of its first arrival, which must not come after this one's.
-    if (!co_await AfterRepeats(until)) co_return Answer::Unsent;
     const std::string record = App::Keys::PaymentInDoubt(purpose);
+    // When nothing of this tap is sent, a change sent before for the same purpose may still have been made.
+    bool mayBeMade = IsPaymentInDoubt(purpose);
+    // A repeat is answered with the balance of its first arrival, which must not come after this one's.
+    if (!co_await AfterRepeats(until)) co_return mayBeMade ? Answer::Unheard : Answer::Unsent;
     bool isRepeat = IsPaymentInDoubt(purpose);
     while (true) {
         // Even a spend beyond the balance that the game last saw: the server may hold more by now. Its key is on the
-        // disk before it is sent, or it is not sent.
+        // disk before it is sent, or it is not sent, and nothing is sent past its deadline or without a player.
         const auto storeKey = [&] { Preferences::SetString(record, ApiHandler::NewIdempotencyKey()); };
-        if (!isRepeat && !Preferences::SaveChecked(storeKey)) co_return Answer::Unsent;
+        const bool isSendable = Clock::RealTime() < until && user;
+        if (!isSendable || (!isRepeat && !Preferences::SaveChecked(storeKey))) {
+            co_return mayBeMade ? Answer::Unheard : Answer::Unsent;
+        }
         const Answer answer = co_await SendStored(currency, amount, purpose, until, isRepeat, end);
         // Our server keeps its first answer to a key, a refusal too, and a refusal means that nothing was made. So
         // what the player asks for now, the balance having changed meanwhile perhaps, goes once more under a new key.
         if (answer != Answer::Refused || !isRepeat) co_return answer;
         isRepeat = false;
+        mayBeMade = false;
     }
 }
 

@@ -57,7 +57,7 @@ public:
     /// These fail without a user, and without a reply by `until`.
     Task<> FetchGems(double until = kNoDeadline);
     Task<> FetchTickets();
-    Task<> FetchCoins();
+    Task<> FetchCoins(double until = kNoDeadline);
     /// Fetches all three in turn. A failure ends it silently, and leaves the counters as they are.
     Task<> TryFetchWallet();
 
@@ -77,8 +77,9 @@ public:
         Refused,
         /// No answer came, or none that could be read, so whether it was made is not known.
         Unheard,
-        /// It was never sent, so nothing was made: its key did not reach the disk, or what it waited behind had not
-        /// ended by its deadline.
+        /// It was never sent, so nothing was made: its key did not reach the disk, what it waited behind had not
+        /// ended by its deadline, or no player was logged in. While a change sent before for the same purpose is in
+        /// doubt, such a one is unheard instead, since that one may have been made.
         Unsent,
     };
 
@@ -119,12 +120,19 @@ public:
     }
     /// These credit what `purpose` names, and a repeat after lost replies is credited once, in the same way. A refusal
     /// means that the balance would pass its cap.
-    Task<bool> CreditGems(int amount, std::string purpose) {
-        return IsMade(Change(kGems, amount, std::move(purpose), kNoDeadline));
-    }
+    Task<bool> CreditGems(int amount, std::string purpose) { return IsMade(TryCreditGems(amount, std::move(purpose))); }
     Task<bool> CreditTickets(int amount, std::string purpose) {
-        return IsMade(Change(kTickets, amount, std::move(purpose), kNoDeadline));
+        return IsMade(TryCreditTickets(amount, std::move(purpose)));
     }
+    Task<Answer> TryCreditGems(int amount, std::string purpose) {
+        return Change(kGems, amount, std::move(purpose), kNoDeadline);
+    }
+    Task<Answer> TryCreditTickets(int amount, std::string purpose) {
+        return Change(kTickets, amount, std::move(purpose), kNoDeadline);
+    }
+    /// A credit of its own, as `ModifyGems` and `ModifyTickets` make without a key, that tells its answer.
+    Task<Answer> TryModifyGems(int amount) { return Modify(kGems, amount, {}); }
+    Task<Answer> TryModifyTickets(int amount) { return Modify(kTickets, amount, {}); }
     /// These repeat a payment in doubt without a tap, under the key that was stored with it, and never make a key: when
     /// the doubt has ended or its payment is on its way, just before the repeat would be sent, they send nothing and
     /// give nothing. Our server's refusal ends the doubt.

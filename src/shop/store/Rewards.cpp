@@ -16,20 +16,32 @@ namespace {
 
 RunLocal<std::set<std::string, std::less<>>> runningClaims;
 
-Task<bool> Credit(std::string name, Item item, Next next) {
+using Account::AccountHandler;
+
+Task<AccountHandler::Answer> Credit(std::string name, Item item, Next next) {
     try {
-        const auto account = Account::AccountHandler::Instance();
+        const auto account = AccountHandler::Instance();
         const bool isGems = item.itemType == ItemType::gem;
         if (next == Next::IsAnother) {
-            co_return co_await (isGems ? account->ModifyGems(item.itemCount) : account->ModifyTickets(item.itemCount));
+            co_return co_await (isGems ? account->TryModifyGems(item.itemCount)
+                                       : account->TryModifyTickets(item.itemCount));
         }
         const std::string purpose = "Reward_" + name;
-        co_return co_await (isGems ? account->CreditGems(item.itemCount, purpose)
-                                   : account->CreditTickets(item.itemCount, purpose));
+        co_return co_await (isGems ? account->TryCreditGems(item.itemCount, purpose)
+                                   : account->TryCreditTickets(item.itemCount, purpose));
     } catch (const std::exception& error) {
+        // Such as no player to credit, before anything was sent.
         Log::Exception(error);
-        co_return false;
+        co_return AccountHandler::Answer::Unsent;
     }
+}
+
+/// The server may have credited a reward whose reply was lost. Only one that is credited under its name's key is
+/// credited once however often it is claimed.
+void Explain(AccountHandler::Answer answer, Next next) {
+    if (answer != AccountHandler::Answer::Unheard) return Library::ShowNotice("Shop_Notice_RewardFailed");
+    if (next == Next::TriesAgain) return Library::ShowNotice("Shop_Notice_RewardUnconfirmedOnce");
+    Library::ShowNotice("Shop_Notice_RewardUnconfirmed");
 }
 
 }  // namespace
@@ -42,10 +54,10 @@ void Burst(ItemType type, int particleCount) {
 
 Task<bool> Claim(std::string name, Item item, Next next) {
     if (!runningClaims->insert(name).second) co_return false;
-    const bool isCredited = co_await Credit(name, item, next);
+    const AccountHandler::Answer answer = co_await Credit(name, item, next);
     runningClaims->erase(name);
-    if (!isCredited) Library::ShowNotice("Shop_Notice_RewardFailed");
-    co_return isCredited;
+    if (answer != AccountHandler::Answer::Made) Explain(answer, next);
+    co_return answer == AccountHandler::Answer::Made;
 }
 
 bool IsClaiming(std::string_view name) {

@@ -23,9 +23,14 @@ int Coins() {
     return user ? user->coins : 0;
 }
 
+bool IsLoggedIn() {
+    return AccountHandler::Instance()->user != nullptr;
+}
+
 }  // namespace
 
 void UIPopupExchange::BindFields(Binder& binder) {
+    binder.Field("playerCoinRow", m_playerCoinRow);
     binder.Field("playerCoinAmountText", m_playerCoinAmountText);
     binder.Field("exchangeSingleBtn", m_exchangeSingleBtn);
     binder.Field("exchangeAllBtn", m_exchangeAllBtn);
@@ -47,18 +52,23 @@ void UIPopupExchange::OnFirstFrame() {
 
 void UIPopupExchange::UpdateCoinValue() {
     if (!IsAlive()) return;
+    // Without a player the game knows of no coins, not even none.
+    m_playerCoinRow->SetActive(IsLoggedIn());
+    m_exchangeAllAmountText->Owner().SetActive(IsLoggedIn());
     m_exchangeAllNum = Coins() / CoinExchange::kCoinsPerGem;
     m_playerCoinAmountText->SetText(std::to_string(Coins()));
     m_exchangeAllAmountText->SetText(std::to_string(m_exchangeAllNum));
 }
 
 void UIPopupExchange::OnClick_ExchangeSingle() {
+    if (!IsLoggedIn()) return Library::ShowNotice("BK_Notice_NoPlayer");
     // Each tap is an exchange of its own, and the button takes the next one while the first is on its way.
     if (Coins() < CoinExchange::kCoinsPerGem) return ShowTooFew();
     See(CoinExchange::SpendForOne(AccountHandler::PaymentDeadline()));
 }
 
 void UIPopupExchange::OnClick_ExchangeAll() {
+    if (!IsLoggedIn()) return Library::ShowNotice("BK_Notice_NoPlayer");
     const int gems = m_exchangeAllNum;
     if (gems <= 0) return ShowTooFew();
     // The first tap sees it through, and charges once.
@@ -83,10 +93,24 @@ Fire UIPopupExchange::See(Task<CoinExchange::Outcome> spend) {
         // The exchange is seen through without a tap, but one is taken: a repeat of an exchange of all that did reach
         // the server is not charged twice.
         if (IsAlive()) m_exchangeAllBtn->interactable = true;
-        if (outcome.answer == AccountHandler::Answer::Refused) co_return Library::ShowNotice("Exchange_Notice_TooFew");
+        if (outcome.answer == AccountHandler::Answer::Refused) co_return co_await ExplainRefusal();
+        if (outcome.answer == AccountHandler::Answer::Unsent) co_return Library::ShowNotice("Wallet_Notice_Unsent");
         co_return Library::ShowNotice("Exchange_Notice_Failed");
     }
     if (!co_await Fulfilment::Deliver(*outcome.credit, kParticleCount)) Library::ShowNotice("Shop_Notice_Owed");
+}
+
+Task<> UIPopupExchange::ExplainRefusal() {
+    // The refusal tells no balance, and the coins that the pop-up shows may be older than the server's.
+    try {
+        const Library::WaitingSign sign(IsAlive() ? &Owner() : nullptr);
+        co_await AccountHandler::Instance()->FetchCoins(AccountHandler::PaymentDeadline());
+    } catch (const std::exception& error) {
+        Log::Error("The coins could not be fetched after a refused exchange: {}", error.what());
+        co_return Library::ShowNotice("Exchange_Notice_TooFew");
+    }
+    if (Coins() >= CoinExchange::kCoinsPerGem) co_return Library::ShowNotice("Exchange_Notice_Changed");
+    Library::ShowNotice("Exchange_Notice_TooFew");
 }
 
 }  // namespace Tandrel::Store

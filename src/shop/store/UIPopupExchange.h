@@ -6,6 +6,7 @@
 
 namespace Tandrel {
 class Button;
+class Object;
 class Text;
 }  // namespace Tandrel
 
@@ -27,7 +28,10 @@ private:
     void ShowTooFew();
     /// Shows the waiting sign until the spend is answered, then its gems or why there are none.
     Fire See(Task<CoinExchange::Outcome> spend);
+    /// Shows the server's coins, and says that they changed meanwhile where they would have bought a gem.
+    Task<> ExplainRefusal();
 
+    Ref<Object> m_playerCoinRow;
     Ref<Text> m_playerCoinAmountText;
     Ref<Button> m_exchangeSingleBtn;
     Ref<Button> m_exchangeAllBtn;

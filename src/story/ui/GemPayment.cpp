@@ -20,7 +20,9 @@ Task<bool> Pay(Ref<Component> payer, int cost, std::string key, Template packOff
         Log::Error("A payment of {} gems failed: {}", cost, error.what());
     }
     if (answer == AccountHandler::Answer::Made) co_return true;
-    answer == AccountHandler::Answer::Refused ? Refuse(payer, packOffer) : Unheard(payer);
+    if (answer == AccountHandler::Answer::Refused) Refuse(payer, packOffer);
+    if (answer == AccountHandler::Answer::Unheard) Unheard(payer);
+    if (answer == AccountHandler::Answer::Unsent) Unsent(payer);
     co_return false;
 }
 
@@ -32,6 +34,10 @@ void Refuse(const Ref<Component>& payer, const Template& packOffer) {
 
 void Unheard(const Ref<Component>& payer) {
     if (payer) Library::ShowNotice("Gameplay_Notice_PaymentUnheard");
+}
+
+void Unsent(const Ref<Component>& payer) {
+    if (payer) Library::ShowNotice("Wallet_Notice_Unsent");
 }
 
 }  // namespace Tandrel::Story::GemPayment

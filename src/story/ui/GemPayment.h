@@ -11,8 +11,8 @@
 namespace Tandrel::Story::GemPayment {
 
 /// Spends the cost on the server, unless it is 0 or less, with the waiting sign up meanwhile. A payment that the server
-/// refuses gives false after `Refuse`; one that gets no answer by `until`, or fails, gives false after `Unheard`, and a
-/// second one under the same key is charged at most once in all.
+/// refuses gives false after `Refuse`; one that was never sent gives false after `Unsent`; one that gets no answer by
+/// `until`, or fails, gives false after `Unheard`, and a second one under the same key is charged at most once in all.
 ///
 /// The reader may have left the chapter by the time that it gives true. So the payer stores what was bought first,
 /// under the `key` that it made before the wait, and only then looks whether it is still alive.
@@ -26,5 +26,8 @@ void Refuse(const Ref<Component>& payer, const Template& packOffer = {});
 /// Tells the reader that the gems could not be spent for want of a connection, and that a second tap may try again.
 /// Does nothing once the payer is gone.
 void Unheard(const Ref<Component>& payer);
+
+/// Tells the reader that nothing was charged, since the payment could not be sent. Does nothing once the payer is gone.
+void Unsent(const Ref<Component>& payer);
 
 }  // namespace Tandrel::Story::GemPayment

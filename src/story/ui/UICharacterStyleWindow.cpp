@@ -159,7 +159,8 @@ Task<bool> UICharacterStyleWindow::Purchase(CharacterStyle style) {
         co_await Account::AccountHandler::Instance()->FetchGems(until);
     } catch (const std::exception& error) {
         Log::Error("The gems for a style could not be counted: {}", error.what());
-        GemPayment::Unheard(this);
+        // Nothing was spent yet.
+        GemPayment::Unsent(this);
         co_return false;
     }
     if (!IsAlive() || !co_await GemPayment::Pay(this, style.cost, key, iappackPopup, until)) co_return false;

@@ -31,6 +31,8 @@ using testing::IsEmpty;
 constexpr auto kOwedNotice = "nothing is lost";
 constexpr auto kCoinSpend = "/coins?action=spend";
 constexpr auto kExchangeUnheard = "will be seen through";
+/// What our server's refusal of an exchange says when the server holds the coins for a gem all the same.
+constexpr auto kCoinsChanged = "Your coins changed in the meantime";
 constexpr auto kWaiting = "Reaching your wallet";
 
 class Purchases : public ShopTest {
@@ -363,7 +365,7 @@ TEST_P(Exchanges, EachTapOfTheSingleExchangeIsAnExchangeOfItsOwn) {
     EXPECT_FALSE(SeesText(kWaiting));
 }
 
-TEST_P(Exchanges, OnlyOurServersRefusalOfAnExchangeSaysTheCoinsAreTooFew) {
+TEST_P(Exchanges, OnlyOurServersRefusalOfAnExchangeIsExplainedAsARefusal) {
     OpenShop("m_coinBtn");
     Preferences::SetInt("ISFIRSTPLAY", 1);
     for (const Server::Reply& reply : RepliesThatRefuseNoChange()) {
@@ -375,7 +377,7 @@ TEST_P(Exchanges, OnlyOurServersRefusalOfAnExchangeSaysTheCoinsAreTooFew) {
     }
     m_server->Answer(kCoinSpend, Server::RefusalReply({Server::kConflict}));
     Tap("exchangeAllBtn");
-    DismissNotice("You need 40 coins");
+    DismissNotice(kCoinsChanged);
     m_server->Clear();
     Relaunch();
     // A refusal leaves nothing in doubt.
@@ -465,7 +467,7 @@ TEST_F(Purchases, AnExchangeOwesItsGemsOnlyOnceTheCoinsAreSpent) {
     Preferences::SetInt("ISFIRSTPLAY", 1);
     m_server->Answer(kCoinSpend, Server::RefusalReply({Server::kConflict}));
     Tap("exchangeSingleBtn");
-    DismissNotice("You need 40 coins");
+    DismissNotice(kCoinsChanged);
     EXPECT_FALSE(Preferences::HasKey("OwedCredits"));
 
     m_server->Clear();
@@ -614,6 +616,31 @@ TEST_P(Exchanges, AnExchangeWhoseRepliesWereLostIsSeenThroughAtTheNextAnswer) {
     EXPECT_EQ(TextOf("playerCoinAmountText"), "40");
 }
 
+TEST_P(Exchanges, ARefusalForCoinsThatChangedMeanwhileShowsTheServersCoinsAndSaysSo) {
+    OpenShop("m_coinBtn");
+    // The pop-up still shows the coins that a lost exchange spent, and offers them all.
+    m_server->Fail(kCoinSpend, Fault::LoseReply);
+    Tap("exchangeSingleBtn");
+    DismissNotice(kExchangeUnheard);
+    m_server->Clear();
+    EXPECT_EQ(TextOf("exchangeAllAmountText"), "3");
+    Tap("exchangeAllBtn");
+    DismissNotice(kCoinsChanged);
+    EXPECT_FALSE(SeesText("You need 40 coins"));
+    EXPECT_EQ(TextOf("playerCoinAmountText"), "80");
+    EXPECT_EQ(TextOf("exchangeAllAmountText"), "2");
+
+    Tap("exchangeAllBtn");
+    ExpectChange({3, 0, -120});
+    // The server holds fewer than a gem's coins, as the refusal says, where the phone thought it held enough.
+    Account::AccountHandler::Instance()->user->coins = 40;
+    Tap("closeExchangeBtn");
+    Tap("m_coinBtn");
+    Tap("exchangeSingleBtn");
+    DismissNotice("You need 40 coins");
+    EXPECT_EQ(TextOf("playerCoinAmountText"), "0");
+}
+
 TEST_P(Exchanges, ANewPhonesCutThatWentUnheardIsShownAtTheNextAnswer) {
     // The home's own fetch fails too.
     m_server->Fail("GET /users/", Fault::Refuse);
@@ -628,7 +655,7 @@ TEST_P(Exchanges, ANewPhonesCutThatWentUnheardIsShownAtTheNextAnswer) {
     m_server->Answer(kCoinSpend, Server::RefusalReply({Server::kConflict}));
     Tap("m_coinBtn");
     Tap("exchangeSingleBtn");
-    DismissNotice("You need 40 coins");
+    DismissNotice(kCoinsChanged);
     ExpectChange({});
     EXPECT_EQ(TextOf("m_gemLabel"), std::to_string(kNewGuest.gems));
     EXPECT_EQ(TextOf("m_ticketLabel"), std::to_string(kNewGuest.tickets));

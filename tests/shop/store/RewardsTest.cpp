@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "core/app/ScreenIndex.h"
 #include "engine/io/Preferences.h"
 #include "engine/runtime/Screens.h"
@@ -13,10 +15,14 @@ using testing::Not;
 using testing::StartsWith;
 
 constexpr auto kFailedNotice = "didn't reach your wallet";
+constexpr auto kUnconfirmed = "We couldn't confirm your reward";
+constexpr auto kOnce = "it will not be credited twice";
 constexpr double kHour = 3600;
 
 class Rewards : public ShopTest {
 protected:
+    using ShopTest::ShopTest;
+
     /// The home button offers the daily reward once a chapter has been finished and the other games have been shown.
     void ArriveAsAReader() {
         Arrive();
@@ -75,7 +81,7 @@ TEST_F(Rewards, AnAdvertisementThatEarnsNothingLeavesItsButtonReady) {
     m_server->Fail("action=add", Fault::Refuse);
     Tap("diamondAdBtn");
     WatchAd();
-    DismissNotice(kFailedNotice);
+    DismissNotice(kOnce);
 
     Game().MoveWallClock(2 * kHour);
     Tap("diamondAdBtn");
@@ -94,7 +100,7 @@ TEST_F(Rewards, EachRegisterRewardIsPaidOnceAfterALink) {
 
     m_server->Fail("action=add", Fault::Refuse);
     Tap("_gemRegRewardBtn_claim");
-    DismissNotice(kFailedNotice);
+    DismissNotice(kOnce);
     m_server->Clear();
     m_server->Hold("action=add");
     Tap("_gemRegRewardBtn_claim");
@@ -151,7 +157,7 @@ TEST_F(Rewards, ARepeatedDailyClaimSendsOnlyWhatIsStillOwed) {
     ArriveAsAReader();
     m_server->Fail("/tickets?action=add", Fault::Refuse);
     Tap("claimBtn");
-    DismissNotice(kFailedNotice);
+    DismissNotice(kOnce);
     ExpectChange({20});
 
     m_server->Clear();
@@ -161,17 +167,33 @@ TEST_F(Rewards, ARepeatedDailyClaimSendsOnlyWhatIsStillOwed) {
     EXPECT_FALSE(IsDailyRewardOffered());
 }
 
-TEST_F(Rewards, TheFloatingRatingPaysOnceAndOnlyWhenCredited) {
+/// Straight from the server, and over a slow link.
+class LostRewards : public Rewards, public testing::WithParamInterface<bool> {
+protected:
+    LostRewards() : Rewards(Link(GetParam())) {}
+};
+
+TEST_P(LostRewards, TheFloatingRatingPaysOnceAndOnlyWhenCredited) {
     const auto rate = [&] {
         Tap("floatingRateUs");
         Tap("rateUsBtn");
     };
     Arrive();
-    // A reply that is lost may come from a credit that was made: the next try repeats it.
-    for (const Fault fault : {Fault::Refuse, Fault::LoseReply}) {
-        m_server->Fail("action=add", fault);
+    // Only our server's refusal says that nothing was credited. A reply that is lost, or a gateway's error, may come
+    // from a credit that was made: the next try repeats it under the same key.
+    const std::function<void()> kFailures[] = {
+        [&] { m_server->Answer("action=add", Server::RefusalReply({Server::kConflict})); },
+        [&] { m_server->Fail("action=add", Fault::Refuse); },
+        [&] { m_server->Fail("action=add", Fault::LoseReply); },
+    };
+    for (std::size_t failure = 0; failure < std::size(kFailures); ++failure) {
+        SCOPED_TRACE(failure);
+        kFailures[failure]();
         rate();
-        DismissNotice(kFailedNotice);
+        const char* notice = failure == 0 ? kFailedNotice : kOnce;
+        StepUntil([&] { return SeesText(notice); }, notice);
+        EXPECT_EQ(SeesText(kUnconfirmed), failure > 0);
+        DismissNotice(notice);
         m_server->Clear();
     }
     rate();
@@ -183,14 +205,19 @@ TEST_F(Rewards, TheFloatingRatingPaysOnceAndOnlyWhenCredited) {
     EXPECT_THAT(TakeEventNames(), testing::ElementsAre("links Open"));
 }
 
-TEST_F(Rewards, TheFloatingGiftIsTakenOnceOnEachVisitHome) {
+TEST_P(LostRewards, TheFloatingGiftIsTakenOnceOnEachVisitHome) {
     Arrive();
     // The gift of a visit whose reply was lost is no reason to keep the next one.
     m_server->Fail("action=add", Fault::LoseReply);
     for (int visit = 0; visit < 2; ++visit) {
         Tap("floatingGemObj");
         Tap("freeGemsBtn");
-        if (visit == 0) DismissNotice(kFailedNotice);
+        if (visit == 0) {
+            // It is a credit of its own, which a later tap does not repeat.
+            StepUntil([&] { return SeesText(kUnconfirmed); }, "the notice");
+            EXPECT_FALSE(SeesText(kOnce) || SeesText(kFailedNotice));
+            DismissNotice(kUnconfirmed);
+        }
         m_server->Clear();
         ExpectChange({2});
         EXPECT_TRUE(Sees("freeGemsBtn") && !CanTap("freeGemsBtn"));
@@ -200,6 +227,9 @@ TEST_F(Rewards, TheFloatingGiftIsTakenOnceOnEachVisitHome) {
         StepSeconds(1);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Shop, LostRewards, testing::Bool(),
+                         [](const auto& info) { return info.param ? "OverALink" : "Direct"; });
 
 TEST_F(Rewards, TheShopShortcutSlidesUpAndDownAndOnlyATapOpensTheShop) {
     Arrive();

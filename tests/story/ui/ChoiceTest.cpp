@@ -16,6 +16,7 @@ using testing::ElementsAre;
 
 constexpr std::string_view kSpend = "gems?action=spend";
 constexpr std::string_view kUnheard = "your wallet could not be reached";
+constexpr std::string_view kUnsent = "so nothing was charged";
 constexpr double kPaymentSeconds = Account::AccountHandler::kPaymentSeconds;
 
 const std::string kOffer = R"(
@@ -168,7 +169,7 @@ TEST_P(OfferTest, APaymentWhoseKeyTheDiskRefusesIsNotSent) {
     {
         const PreferencesLock lock(m_dataFolder.Path());
         Choose("Paid");
-        DismissNotice(kUnheard);
+        DismissNotice(kUnsent);
         EXPECT_EQ(m_requests.Count(kSpend), spends);
         EXPECT_FALSE(Account::AccountHandler::IsPaymentInDoubt(KeyOf("a1")));
         EXPECT_EQ(Line(), 3);
@@ -208,7 +209,7 @@ TEST_P(OfferTest, APaymentThatEndsWithAnErrorLeavesTheOptionsUsable) {
     PlayOffer();
     Account::AccountHandler::Instance()->user = nullptr;
     Choose("Paid");
-    DismissNotice(kUnheard);
+    DismissNotice(kUnsent);
     Choose("Free");
     AwaitText("Outside.");
     EXPECT_FALSE(Preferences::HasKey(KeyOf("a1")));

@@ -97,7 +97,8 @@ TEST_F(StylePickTest, WithoutAnAnswerTheReaderIsToldWhyAndALookIsPaidForOnceInAl
     requests.Fail("GET /users/", Fault::Refuse);
     Tap("m_selRightStyleBtn");
     Tap("buyBtn");
-    DismissNotice(kUnheard);
+    // Nothing was sent to spend.
+    DismissNotice("so nothing was charged");
     EXPECT_EQ(requests.Count(kSpend), 0u);
 
     requests.Clear();
