@@ -10,6 +10,7 @@
 #include "engine/runtime/RunLocal.h"
 #include "shop/store/CoinExchange.h"
 #include "shop/store/PreferenceKeys.h"
+#include "shop/store/UndonePayments.h"
 
 namespace Tandrel::Store {
 namespace {
@@ -141,6 +142,7 @@ Task<int> OwedCredits::Send(OwedCredit credit) {
 Fire OwedCredits::SendWhatIsLeft() {
     const Ref<AccountHandler> account = AccountHandler::Instance();
     co_await CoinExchange::SettleWhatIsInDoubt();
+    co_await UndonePayments::SeeThrough();
     if (!unkept->empty()) SaveAll(LoadAll());
     for (const OwedCredit& credit : LoadStored()) {
         if (!IsOwedToLoggedInPlayer(credit) || m_keysOnTheirWay.contains(credit.idempotencyKey)) continue;
@@ -156,6 +158,7 @@ Fire OwedCredits::SendWhatIsLeft() {
 
 void OwedCredits::SeeExchangesThrough() {
     AccountHandler::Instance()->HoldPaymentsUntil(SendExchangedGems());
+    UndonePayments::SeeThrough();
 }
 
 Task<> OwedCredits::SendExchangedGems() {
