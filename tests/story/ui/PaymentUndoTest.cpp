@@ -1,3 +1,9 @@
+#include <set>
+
+#include "core/account/AccountHandler.h"
+#include "core/app/PreferenceKeys.h"
+#include "engine/io/Preferences.h"
+#include "shop/store/PreferenceKeys.h"
 #include "support/ShopTest.h"
 
 namespace Tandrel {
@@ -102,6 +108,105 @@ std::vector<Case> Cases() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Story, PaymentUndoTest, testing::ValuesIn(Cases()), NameOf);
+
+/// The choice window, with a paid option whose spend the server made and whose replies were lost.
+class UndoneChoiceTest : public ShopTest {
+protected:
+    void PlayIntoAnUndo(std::string_view moreRows = "") {
+        Play(std::string("@tag | top") + std::string(kOffer).substr(0, std::string(kOffer).rfind("Ben")) +
+             std::string(moreRows));
+        StepUntil([&] { return CanTap("buyBtn"); }, "the offer");
+        m_gems = ServerWallet().gems;
+        m_server->Fail(std::string(kSpend), Fault::LoseReply);
+        Choose("Paid");
+        DismissNotice(kUnheard);
+        m_server->Clear();
+    }
+    static bool IsAnyInDoubt() {
+        return std::ranges::any_of(Preferences::All(), [](const auto& entry) {
+            return entry.first.starts_with(App::Keys::PaymentInDoubt(""));
+        });
+    }
+    /// Gives what is under way the time to land.
+    void Land() {
+        StepSeconds(3);
+        for (int looks = 0; looks < 20 && IsAnyInDoubt(); ++looks) Step();
+    }
+
+    int m_gems = 0;
+};
+
+TEST_F(UndoneChoiceTest, APaidTapWaitsBehindTheUndoAndTheUndoneOptionIsThenANewPayment) {
+    PlayIntoAnUndo(R"(
+        @choice | creates a1 20 Paid
+        @choice | shows
+    )");
+    const std::string firstKey = m_server->Requests(kSpend).back().idempotencyKey;
+    const std::size_t spends = m_server->Count(kSpend);
+    m_server->Hold(std::string(kSpend));
+    Choose("Free");
+    StepUntil([&] { return m_server->Count(kSpend) == spends + 1; }, "the undo's repeat");
+    EXPECT_EQ(m_server->Requests(kSpend).back().idempotencyKey, firstKey);
+
+    Choose("Paid");
+    StepSeconds(2);
+    EXPECT_EQ(m_server->Count(kSpend), spends + 1) << "the tap waits for the undo";
+    m_server->Clear();
+    // The same marker comes first in the script, so the branch is the first one's.
+    AwaitLine("Inside.");
+    EXPECT_EQ(m_server->Count(kSpend), spends + 2);
+    EXPECT_NE(m_server->Requests(kSpend).back().idempotencyKey, firstKey);
+    Land();
+    EXPECT_EQ(ServerWallet().gems, m_gems - 20) << "given back once and paid again once";
+    EXPECT_FALSE(IsAnyInDoubt());
+}
+
+TEST_F(UndoneChoiceTest, AnUndoWhoseRepeatGoesUnheardIsRepeatedAtTheWalletsNextAnswer) {
+    PlayIntoAnUndo();
+    const std::size_t spends = m_server->Count(kSpend);
+    m_server->Fail(std::string(kSpend), Fault::LoseReply);
+    Choose("Free");
+    StepUntil([&] { return m_server->Count(kSpend) == spends + 3; }, "the undo's repeat");
+    StepSeconds(1);
+    EXPECT_TRUE(IsAnyInDoubt());
+    EXPECT_EQ(ServerWallet().gems, m_gems - 20);
+
+    m_server->Clear();
+    const Task<> fetch = Account::AccountHandler::Instance()->FetchGems();
+    Land();
+    EXPECT_FALSE(IsAnyInDoubt());
+    EXPECT_EQ(ServerWallet().gems, m_gems);
+    EXPECT_EQ(Gems(), m_gems);
+}
+
+TEST_F(UndoneChoiceTest, ARefusedRepeatEndsTheUndoWithNothingToGiveBack) {
+    PlayIntoAnUndo();
+    m_server->Answer(std::string(kSpend), Server::RefusalReply({Server::kConflict}));
+    Choose("Free");
+    Land();
+    EXPECT_FALSE(IsAnyInDoubt());
+    EXPECT_EQ(m_server->Count("gems?action=add"), 0U);
+    EXPECT_FALSE(Preferences::HasKey(Store::Keys::kOwedCredits));
+}
+
+TEST_F(UndoneChoiceTest, ARefundRefusedAtTheCapStaysOwedAndComesWithTheNextLogin) {
+    PlayIntoAnUndo();
+    m_server->Answer("gems?action=add", Server::RefusalReply({Server::kConflict}));
+    Choose("Free");
+    Land();
+    EXPECT_FALSE(IsAnyInDoubt());
+    std::set<std::string> refunds;
+    for (const Server::Request& request : m_server->Requests("gems?action=add")) refunds.insert(request.idempotencyKey);
+    EXPECT_EQ(refunds.size(), 1U);
+    EXPECT_TRUE(Preferences::HasKey(Store::Keys::kOwedCredits));
+    EXPECT_EQ(ServerWallet().gems, m_gems - 20);
+
+    m_server->Clear();
+    Relaunch();
+    StepSeconds(3);
+    EXPECT_EQ(ServerWallet().gems, m_gems);
+    EXPECT_FALSE(Preferences::HasKey(Store::Keys::kOwedCredits));
+}
 
 }  // namespace
 }  // namespace Tandrel
