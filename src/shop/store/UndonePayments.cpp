@@ -1,6 +1,7 @@
 #include "shop/store/UndonePayments.h"
 
 #include <optional>
+#include <set>
 #include <stdexcept>
 #include <vector>
 
@@ -57,16 +58,22 @@ std::vector<Waiting> WaitingFor(const std::string& playerId) {
     return found;
 }
 
-/// Gives the refunds that the server's answers have left owed.
+/// Gives the refunds that the server's answers have left owed. An undo made while the round runs is tried in it too.
 Task<std::vector<OwedCredit>> Settle(std::string playerId) {
     const Ref<AccountHandler> account = AccountHandler::Instance();
     std::vector<OwedCredit> refunds;
-    for (const Waiting& undo : WaitingFor(playerId)) {
-        if (!account->user || account->user->_id != playerId) break;
-        // The settle drops the doubt when the server made the spend, and the record of the refund writes that drop
-        // with it.
-        if (co_await account->SettleGems(undo.cost, undo.purpose) == AccountHandler::Answer::Made) {
-            refunds.push_back(OwedCredits::Record(playerId, {{ItemType::gem, undo.cost}}).front());
+    std::set<std::string> tried;
+    for (bool isAnyNew = true; isAnyNew;) {
+        isAnyNew = false;
+        for (const Waiting& undo : WaitingFor(playerId)) {
+            if (!account->user || account->user->_id != playerId) co_return refunds;
+            if (!tried.insert(undo.purpose).second) continue;
+            isAnyNew = true;
+            // The settle drops the doubt when the server made the spend, and the record of the refund writes that drop
+            // with it.
+            if (co_await account->SettleGems(undo.cost, undo.purpose) == AccountHandler::Answer::Made) {
+                refunds.push_back(OwedCredits::Record(playerId, {{ItemType::gem, undo.cost}}).front());
+            }
         }
     }
     co_return refunds;
