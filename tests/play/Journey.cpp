@@ -76,8 +76,9 @@ void Journey::TakeAnotherOption() {
     const auto isOffered = [&] { return Has(taken) || Ask("state")["line"] == 3; };
     TapUntil(isOffered, {"nextPlotBtn", "playButton", kBook});
     if (!Has(taken) && !Has(doubt)) {
-        // Each of the three attempts of the tap is made, and its reply lost.
-        requests.Fail("gems?action=spend", Fault::LoseReply, {.count = 3});
+        // Each of the three attempts of the tap is made, and its reply lost, and so are those of the undo's first
+        // repeat, which leaves the undo to a later answer or the next login.
+        requests.Fail("gems?action=spend", Fault::LoseReply, {.count = 6});
         TapUntil([&] { return Has(doubt); }, [&] { return TapLabel("Knock"); });
     }
     TapUntil([&] { return Has(taken); }, [&] { return TapLabel("Leave"); });
