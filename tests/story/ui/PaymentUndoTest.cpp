@@ -90,11 +90,14 @@ TEST_P(PaymentUndoTest, TakingAnotherOptionGivesBackWhatTheUnheardPaymentTook) {
     EXPECT_EQ(Gems(), gems);
 }
 
-std::string NameOf(const testing::TestParamInfo<Case>& info) {
+std::string NameOf(const Case& where) {
     const char* windows[] = {"Choice", "Chat", "Style"};
-    return std::string(windows[static_cast<int>(info.param.window)]) +
-           (info.param.firstCopy == Fault::LoseReply ? "Lost" : "NeverArrived") +
-           (info.param.isOverALink ? "OverALink" : "");
+    return std::string(windows[static_cast<int>(where.window)]) +
+           (where.firstCopy == Fault::LoseReply ? "Lost" : "NeverArrived") + (where.isOverALink ? "OverALink" : "");
+}
+
+void PrintTo(const Case& where, std::ostream* stream) {
+    *stream << NameOf(where);
 }
 
 std::vector<Case> Cases() {
@@ -107,7 +110,8 @@ std::vector<Case> Cases() {
     return cases;
 }
 
-INSTANTIATE_TEST_SUITE_P(Story, PaymentUndoTest, testing::ValuesIn(Cases()), NameOf);
+INSTANTIATE_TEST_SUITE_P(Story, PaymentUndoTest, testing::ValuesIn(Cases()),
+                         [](const testing::TestParamInfo<Case>& info) { return NameOf(info.param); });
 
 /// The choice window, with a paid option whose spend the server made and whose replies were lost.
 class UndoneChoiceTest : public ShopTest {
