@@ -1,4 +1,5 @@
 #include <csignal>
+#include <functional>
 #include <random>
 #include <thread>
 
@@ -65,19 +66,19 @@ void ExpectOnlyWholeFiles(const Journey& journey) {
     }
 }
 
-/// The parameter is the seed.
-class SuddenDeathTest : public testing::TestWithParam<int> {};
-
-TEST_P(SuddenDeathTest, TheNextLaunchFindsWholeFilesAndTheSamePlayer) {
-    Journey undisturbed;
+/// Kills the game at moments of that route, each in a journey of its own, and has the player go on after each death.
+/// Then the player arrives, and `expectAtTheEnd` looks at what was counted.
+void DieAndGoOn(Journey::Route route, int seed,
+                const std::function<void(Journey& journey, const Journey::Game& game)>& expectAtTheEnd) {
+    Journey undisturbed(route);
     const int stepCount = TravelAndDie(undisturbed, -1, {}).steps;
 
-    std::mt19937 random(GetParam());
+    std::mt19937 random(seed);
     for (int death = 0; death < kDeathsPerSeed; ++death) {
         // One death in each stretch of the journey.
         const int fatalStep = static_cast<int>((death * stepCount + random() % stepCount) / kDeathsPerSeed);
         SCOPED_TRACE(fmt::format("killed in step {} of {}", fatalStep, stepCount));
-        Journey journey;
+        Journey journey(route);
         const LastWords last =
             TravelAndDie(journey, fatalStep, std::chrono::microseconds(random() % kLongestDelayMicroseconds));
 
@@ -94,8 +95,22 @@ TEST_P(SuddenDeathTest, TheNextLaunchFindsWholeFilesAndTheSamePlayer) {
         const nlohmann::json user = journey.Arrive(game)["user"];
         if (isPastFirstRun && !last.user.is_null()) EXPECT_EQ(user, last.user);
         EXPECT_NO_THROW(journey.Travel(game));
-        Journey::ExpectEverythingCountedOnce(journey.Arrive(game));
+        expectAtTheEnd(journey, game);
     }
+}
+
+/// The parameter is the seed.
+class SuddenDeathTest : public testing::TestWithParam<int> {};
+
+TEST_P(SuddenDeathTest, TheNextLaunchFindsWholeFilesAndTheSamePlayer) {
+    DieAndGoOn(Journey::Route::Everything, GetParam(), [](Journey& journey, const Journey::Game& game) {
+        Journey::ExpectEverythingCountedOnce(journey.Arrive(game));
+    });
+}
+
+TEST_P(SuddenDeathTest, AnUndoneChoiceIsGivenBackOnceWheneverTheGameIsKilled) {
+    DieAndGoOn(Journey::Route::Undo, GetParam(),
+               [](Journey& journey, const Journey::Game& game) { journey.ExpectTheChoiceUndone(game); });
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, SuddenDeathTest, testing::Range(1, kSeedCount + 1), testing::PrintToStringParamName());

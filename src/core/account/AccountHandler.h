@@ -136,8 +136,8 @@ public:
     /// These repeat a payment in doubt without a tap, under the key that was stored with it, and never make a key: when
     /// the doubt has ended or its payment is on its way, just before the repeat would be sent, they send nothing and
     /// give nothing. Our server's refusal ends the doubt.
-    Task<std::optional<Answer>> SettleGems(int cost, std::string purpose) {
-        return Settle(kGems, -cost, std::move(purpose));
+    Task<std::optional<Answer>> SettleGems(int cost, std::string purpose, DoubtEnd end = DoubtEnd::WithAnswer) {
+        return Settle(kGems, -cost, std::move(purpose), end);
     }
     Task<std::optional<Answer>> SettleTickets(int cost, std::string purpose) {
         return Settle(kTickets, -cost, std::move(purpose));

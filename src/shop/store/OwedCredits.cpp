@@ -12,6 +12,7 @@
 #include "engine/runtime/RunLocal.h"
 #include "shop/store/CoinExchange.h"
 #include "shop/store/PreferenceKeys.h"
+#include "shop/store/UndonePayments.h"
 
 namespace Tandrel::Store {
 namespace {
@@ -190,6 +191,7 @@ Task<int> OwedCredits::Send(OwedCredit credit) {
 
 Fire OwedCredits::SendWhatIsLeft() {
     co_await CoinExchange::SettleWhatIsInDoubt();
+    co_await UndonePayments::SeeThrough();
     // What is pending goes below once it is stored.
     if (!pending->empty()) SaveWithPending(LoadStored());
     co_await SendEach(LoadStored());
@@ -219,6 +221,7 @@ Task<> OwedCredits::SendEach(std::vector<OwedCredit> credits) {
 
 void OwedCredits::SeeExchangesThrough() {
     AccountHandler::Instance()->HoldPaymentsUntil(SendExchangedGems());
+    UndonePayments::SeeThrough();
 }
 
 Task<> OwedCredits::SendExchangedGems() {

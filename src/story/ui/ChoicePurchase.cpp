@@ -4,7 +4,6 @@
 #include "engine/io/Preferences.h"
 #include "engine/runtime/Strings.h"
 #include "shop/analytics/EventAnalyticsManager.h"
-#include "story/ui/GemPayment.h"
 
 namespace Tandrel::Story {
 namespace {
@@ -20,11 +19,15 @@ void Report(const Choice& choice) {
 
 }  // namespace
 
-Task<bool> PurchaseChoice(Ref<Component> window, Choice choice, std::string key, Template packOffer) {
+Task<bool> PurchaseChoice(Ref<Component> window, Choice choice, std::string key, std::vector<GemPayment::Offered> offer,
+                          Template packOffer) {
     if (!co_await GemPayment::Pay(window, choice.cost, key, packOffer)) co_return false;
     Preferences::SetInt(key, 1);
     Report(choice);
-    co_return static_cast<bool>(window);
+    // A reader who has left takes nothing else here, and a doubt that is left stays as it is.
+    if (!window) co_return false;
+    GemPayment::UndoTheOthers(offer, key);
+    co_return true;
 }
 
 }  // namespace Tandrel::Story

@@ -4,6 +4,7 @@
 #include "library/WaitingSign.h"
 #include "shop/store/IAPPackPopup.h"
 #include "shop/store/IAP_Pack.h"
+#include "shop/store/UndonePayments.h"
 #include "story/handlers/GameAndEndHandler.h"
 
 namespace Tandrel::Story::GemPayment {
@@ -15,6 +16,8 @@ Task<bool> Pay(Ref<Component> payer, int cost, std::string key, Template packOff
     AccountHandler::Answer answer = AccountHandler::Answer::Unheard;
     try {
         const Library::WaitingSign sign(payer ? &payer->Owner() : nullptr);
+        // Gems that an undo gives back may be what pays for this, so it is sent once the undo has been answered.
+        if (Store::UndonePayments::IsAnyWaiting()) Store::UndonePayments::SeeThrough();
         answer = co_await AccountHandler::Instance()->TryPayGems(cost, key, until);
     } catch (const std::exception& error) {
         Log::Error("A payment of {} gems failed: {}", cost, error.what());
@@ -30,6 +33,14 @@ void Refuse(const Ref<Component>& payer, const Template& packOffer) {
     if (!payer) return;
     GameAndEndHandler::instance->ShowNotEnoughGemsUI();
     if (packOffer && !Store::IAP_Pack::ReadWelcomePackPurchased()) Store::IAPPackPopup::Offer(packOffer, false);
+}
+
+void UndoTheOthers(const std::vector<Offered>& offer, std::string_view taken) {
+    bool isUndone = false;
+    for (const Offered& other : offer) {
+        if (other.key != taken) isUndone = Store::UndonePayments::Undo(other.key, other.cost) || isUndone;
+    }
+    if (isUndone) Store::UndonePayments::SeeThrough();
 }
 
 void Unheard(const Ref<Component>& payer) {

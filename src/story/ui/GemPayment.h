@@ -1,6 +1,8 @@
 #pragma once
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "core/account/AccountHandler.h"
 #include "engine/runtime/Component.h"
@@ -22,6 +24,17 @@ Task<bool> Pay(Ref<Component> payer, int cost, std::string key, Template packOff
 /// Shows the not-enough-gems panel and, given the pack offer's template, the welcome pack while that is unbought. Does
 /// nothing once the payer is gone.
 void Refuse(const Ref<Component>& payer, const Template& packOffer = {});
+
+/// An option, an answer or a style on offer at a line, by the key under which it is paid for.
+struct Offered {
+    std::string key;
+    int cost = 0;
+};
+
+/// The reader has taken the one under `taken` at a line that offered these: the payment in doubt of any other is
+/// undone, and its gems come back once the server has answered. Call it beside the record of what was taken, so that
+/// both go in one save.
+void UndoTheOthers(const std::vector<Offered>& offer, std::string_view taken);
 
 /// Tells the reader that the gems could not be spent for want of a connection, and that a second tap may try again.
 /// Does nothing once the payer is gone.

@@ -196,7 +196,10 @@ void UICharacterStyleWindow::EnterBranch(const CharacterStyle& style) {
         if (cam_zoom->IsInState("ZoomIn")) cam_zoom->SetTrigger("ZoomOut");
         marker = "@Hair";
     }
+    std::vector<GemPayment::Offered> offer;
+    for (const CharacterStyle& offered : m_characterStyles) offer.push_back({ChoiceKey(offered), offered.cost});
     Preferences::SetInt(ChoiceKey(style), 1);
+    GemPayment::UndoTheOthers(offer, ChoiceKey(style));
     const int searchStart = m_plotIndex;
     ResetData();
     story->JumpPastMarker(marker, style.name, searchStart);

@@ -56,6 +56,7 @@ void UIChoiceWindow::OnChoiceCreated(Choice choice) {
     const bool isPremium = choice.cost > 0;
     const std::string key = Keys::TakenChoice(StoryHandler::Of(*this)->bookId, choice.name);
     const bool isPaid = isPremium && Preferences::GetInt(key) > 0;
+    m_offered.push_back({key, choice.cost});
     option->infoText->SetText(choice.label);
     if (isPremium) option->gemCostText->SetText(std::to_string(choice.cost));
     option->AssignChoiceStyle(isPremium, isPaid);
@@ -101,7 +102,7 @@ Fire UIChoiceWindow::OnClickChoice(Choice choice, Ref<UIChoice> option) {
     option->buyBtn->interactable = false;
     SetOptionsUsable(false);
     const std::string key = Keys::TakenChoice(StoryHandler::Of(*this)->bookId, choice.name);
-    const bool isTaken = co_await PurchaseChoice(this, choice, key, iappackPopup);
+    const bool isTaken = co_await PurchaseChoice(this, choice, key, m_offered, iappackPopup);
     if (!IsAlive()) co_return;
     if (!isTaken) {
         option->buyBtn->interactable = true;
@@ -113,6 +114,7 @@ Fire UIChoiceWindow::OnClickChoice(Choice choice, Ref<UIChoice> option) {
     option->isSelected = true;
     // Before the jump, since the branch may open with options of its own.
     choiceFadeOutCoroutine = Start(FadeOutEffect(std::exchange(m_options, {})));
+    m_offered.clear();
     StoryHandler::Of(*this)->JumpPastMarker("@Choice", choice.name);
 }
 

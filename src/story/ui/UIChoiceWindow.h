@@ -5,6 +5,7 @@
 #include "engine/runtime/Template.h"
 #include "story/handlers/Choice.h"
 #include "story/player/StoryHandler.h"
+#include "story/ui/GemPayment.h"
 
 namespace Tandrel::Story {
 
@@ -40,6 +41,8 @@ private:
     RoutineHandle choiceFadeOutCoroutine;
     /// The set that has not been answered yet.
     Options m_options;
+    /// What that set offers, at the prices of the script.
+    std::vector<GemPayment::Offered> m_offered;
 };
 
 }  // namespace Tandrel::Story

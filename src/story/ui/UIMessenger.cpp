@@ -97,7 +97,9 @@ void UIMessenger::OnChoiceCreated(Choice choice) {
     if (isPremium) answer->choiceBtn->onClick.Add(this, &UIMessenger::PlaySoundEffect);
     answer->choiceCost->SetText(std::to_string(choice.cost));
 
-    const bool isPaid = Preferences::GetInt(Keys::TakenAnswer(StoryHandler::Of(*this)->bookId, choice.name)) > 0;
+    const std::string key = Keys::TakenAnswer(StoryHandler::Of(*this)->bookId, choice.name);
+    m_offered.push_back({key, choice.cost});
+    const bool isPaid = Preferences::GetInt(key) > 0;
     answer->choicePaidoff->SetActive(isPaid);
     if (isPaid) choice.cost = 0;
     answer->choiceBtn->onClick.Add(this, [this, choice] { OnClickedChoice(choice); });
@@ -136,13 +138,15 @@ Fire UIMessenger::OnClickedChoice(Choice choice) {
     m_choicesView->Hide();
     // Nothing is left below to tap while the payment is on its way, and the waiting sign stands in the hint's place.
     m_touchChoiceTips->SetActive(false);
-    if (!co_await PurchaseChoice(this, choice, Keys::TakenAnswer(StoryHandler::Of(*this)->bookId, choice.name))) {
+    const std::string key = Keys::TakenAnswer(StoryHandler::Of(*this)->bookId, choice.name);
+    if (!co_await PurchaseChoice(this, choice, key, m_offered)) {
         if (!IsAlive()) co_return;
         m_touchChoiceTips->SetActive(true);
         OpenAnswers();
         co_return;
     }
     m_choicesView->Owner().DestroyChildren();
+    m_offered.clear();
     // Before the jump, since the branch may open with answers of its own.
     m_inputfieldLabel->SetText("");
     countTouchContinueTime = 0;

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/runtime/Template.h"
 #include "story/handlers/Choice.h"
 #include "story/player/StoryHandler.h"
+#include "story/ui/GemPayment.h"
 
 namespace Tandrel {
 class Button;
@@ -61,6 +63,8 @@ private:
     Ref<Popup> m_popup;
     Ref<UIMsgDialog> m_currentMsg;
     int m_currentMsgPlotId = -1;
+    /// The answers on offer, at the prices of the script.
+    std::vector<GemPayment::Offered> m_offered;
 };
 
 }  // namespace Tandrel::Story

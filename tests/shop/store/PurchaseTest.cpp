@@ -304,7 +304,7 @@ TEST_F(Purchases, AChoiceRefusedUnheardIsPaidOnceAfterGemsAreBought) {
         // The server refuses it for too few gems, and keeps that answer under its key.
         requests.LoseReplies("gems?action=spend", 3);
         Choose("Dance");
-        DismissNotice("your wallet could not be reached");
+        DismissNotice("hear back from your wallet");
     }
     m_server.emplace(*Game().LocalServer());
     ExpectChange({});

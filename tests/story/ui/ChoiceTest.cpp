@@ -15,7 +15,7 @@ namespace {
 using testing::ElementsAre;
 
 constexpr std::string_view kSpend = "gems?action=spend";
-constexpr std::string_view kUnheard = "your wallet could not be reached";
+constexpr std::string_view kUnheard = "hear back from your wallet";
 constexpr std::string_view kUnsent = "so nothing was charged";
 constexpr double kPaymentSeconds = Account::AccountHandler::kPaymentSeconds;
 

@@ -22,7 +22,7 @@ constexpr std::string_view kWardrobe = R"(
     Player   | Gala it is.
 )";
 constexpr const char* kSpend = "gems?action=spend";
-constexpr const char* kUnheard = "your wallet could not be reached";
+constexpr const char* kUnheard = "hear back from your wallet";
 
 class StyleWindowTest : public BothStagesTest {
 protected:
