@@ -1,6 +1,7 @@
 #include "support/LogSyncs.h"
 
 #include <stdexcept>
+#include <string_view>
 
 #include <sqlite3.h>
 
@@ -11,6 +12,8 @@ struct LogSyncs::Way {
     sqlite3_vfs vfs;
     sqlite3_vfs* real;
     int syncs;
+    Disk disk;
+    bool isLogEndUnsynced;
 };
 
 namespace {
@@ -18,9 +21,24 @@ namespace {
 /// Stands for a file of the usual way, which follows this record in the same allocation.
 struct CountedFile {
     sqlite3_file base;
-    /// Null for a file that is not a log.
-    int* syncs;
+    LogSyncs::Way* way;
+    bool isLog;
+    bool isPreferences;
 };
+
+CountedFile& Counted(sqlite3_file* file) {
+    return *reinterpret_cast<CountedFile*>(file);
+}
+
+bool IsPreferences(const char* name) {
+    const std::string_view path = name ? name : "";
+    return path.substr(path.find_last_of('/') + 1).starts_with("preferences.db");
+}
+
+/// Only the preferences' files meet the disk's faults.
+LogSyncs::Disk DiskOf(sqlite3_file* file) {
+    return Counted(file).isPreferences ? Counted(file).way->disk : LogSyncs::Disk::Working;
+}
 
 sqlite3_file* Real(sqlite3_file* file) {
     return reinterpret_cast<sqlite3_file*>(reinterpret_cast<CountedFile*>(file) + 1);
@@ -37,8 +55,25 @@ struct Forward<Method> {
     }
 };
 
+int Write(sqlite3_file* file, const void* data, int size, sqlite3_int64 offset) {
+    if (DiskOf(file) == LogSyncs::Disk::Gone) return SQLITE_IOERR_WRITE;
+    if (Counted(file).isLog && Counted(file).isPreferences) Counted(file).way->isLogEndUnsynced = false;
+    return Forward<&sqlite3_io_methods::xWrite>::Call(file, data, size, offset);
+}
+
+int Truncate(sqlite3_file* file, sqlite3_int64 size) {
+    if (DiskOf(file) == LogSyncs::Disk::Gone) return SQLITE_IOERR_TRUNCATE;
+    return Forward<&sqlite3_io_methods::xTruncate>::Call(file, size);
+}
+
 int Sync(sqlite3_file* file, int flags) {
-    if (int* syncs = reinterpret_cast<CountedFile*>(file)->syncs) ++*syncs;
+    if (Counted(file).isLog) ++Counted(file).way->syncs;
+    if (DiskOf(file) != LogSyncs::Disk::Working) {
+        if (Counted(file).isLog && DiskOf(file) == LogSyncs::Disk::RefusingSyncs) {
+            Counted(file).way->isLogEndUnsynced = true;
+        }
+        return SQLITE_IOERR_FSYNC;
+    }
     return Forward<&sqlite3_io_methods::xSync>::Call(file, flags);
 }
 
@@ -46,8 +81,8 @@ constexpr sqlite3_io_methods kMethods{
     .iVersion = 3,
     .xClose = Forward<&sqlite3_io_methods::xClose>::Call,
     .xRead = Forward<&sqlite3_io_methods::xRead>::Call,
-    .xWrite = Forward<&sqlite3_io_methods::xWrite>::Call,
-    .xTruncate = Forward<&sqlite3_io_methods::xTruncate>::Call,
+    .xWrite = Write,
+    .xTruncate = Truncate,
     .xSync = Sync,
     .xFileSize = Forward<&sqlite3_io_methods::xFileSize>::Call,
     .xLock = Forward<&sqlite3_io_methods::xLock>::Call,
@@ -73,10 +108,15 @@ sqlite3_vfs* RealOf(sqlite3_vfs* vfs) {
 }
 
 int Open(sqlite3_vfs* vfs, const char* name, sqlite3_file* file, int flags, int* outFlags) {
+    if ((flags & SQLITE_OPEN_MAIN_DB) && IsPreferences(name) && WayOf(vfs).disk == LogSyncs::Disk::Gone) {
+        WayOf(vfs).disk = LogSyncs::Disk::Working;
+    }
     Real(file)->pMethods = nullptr;
     const int result = RealOf(vfs)->xOpen(RealOf(vfs), name, Real(file), flags, outFlags);
     auto* counted = reinterpret_cast<CountedFile*>(file);
-    counted->syncs = (flags & SQLITE_OPEN_WAL) ? &WayOf(vfs).syncs : nullptr;
+    counted->way = &WayOf(vfs);
+    counted->isLog = (flags & SQLITE_OPEN_WAL) != 0;
+    counted->isPreferences = IsPreferences(name);
     // A file that the usual way opened must be closed through this one, even when opening failed.
     counted->base.pMethods = Real(file)->pMethods ? &kMethods : nullptr;
     return result;
@@ -90,8 +130,11 @@ sqlite3_vfs CountingWay(sqlite3_vfs* real, LogSyncs::Way* way) {
         .zName = "counted",
         .pAppData = way,
         .xOpen = Open,
-        .xDelete = [](sqlite3_vfs* vfs, const char* name,
-                      int syncFolder) { return RealOf(vfs)->xDelete(RealOf(vfs), name, syncFolder); },
+        .xDelete =
+            [](sqlite3_vfs* vfs, const char* name, int syncFolder) {
+                if (IsPreferences(name) && WayOf(vfs).disk == LogSyncs::Disk::Gone) return SQLITE_IOERR_DELETE;
+                return RealOf(vfs)->xDelete(RealOf(vfs), name, syncFolder);
+            },
         .xAccess = [](sqlite3_vfs* vfs, const char* name, int flags,
                       int* result) { return RealOf(vfs)->xAccess(RealOf(vfs), name, flags, result); },
         .xFullPathname = [](sqlite3_vfs* vfs, const char* name, int size,
@@ -123,6 +166,14 @@ LogSyncs::~LogSyncs() {
 
 int LogSyncs::Count() const {
     return m_way->syncs;
+}
+
+void LogSyncs::Set(Disk disk) {
+    m_way->disk = disk;
+}
+
+bool LogSyncs::IsLogEndUnsynced() const {
+    return m_way->isLogEndUnsynced;
 }
 
 }  // namespace Tandrel

@@ -93,6 +93,55 @@ TEST_F(Storage, OnlyACheckedSaveWaitsForTheDiskAndItWaitsEvenWithNothingNewToWri
     Quit();
 }
 
+TEST_F(Storage, ADiskThatRefusesSyncsFailsACheckedSaveAndADeathThenFindsItWholeOrNotAtAll) {
+    Quit();
+    LogSyncs disk;
+    const struct {
+        const char* what;
+        bool isWrittenOver;
+        bool isFound;
+    } kCases[] = {
+        // The failed commit is whole in the log, as the system holds it, and the next launch reads it from there.
+        {"dying right after it", false, true},
+        // The next commit starts where the failed one did, and writes over it.
+        {"dying after a frame's save", true, false},
+    };
+    for (const auto& [what, isWrittenOver, isFound] : kCases) {
+        SCOPED_TRACE(what);
+        Start();
+        Preferences::DeleteAll();
+        Preferences::SetString("doubt", "key");
+        Quit();
+        // Nothing else may hold the store open: its last close would tidy the log away.
+        const auto failAndDie = [&] {
+            Start();
+            // The first commit since the store was opened writes the log's header, and syncs it in any save.
+            Preferences::SetInt("frame", 0);
+            Step();
+            disk.Set(LogSyncs::Disk::RefusingSyncs);
+            Preferences::SetInt("frame", 1);
+            Step();
+            const bool isSaved = Preferences::SaveChecked([] {
+                Preferences::SetString("credit", "gem");
+                Preferences::DeleteKey("doubt");
+            });
+            if (isWrittenOver) {
+                Preferences::SetInt("frame", 2);
+                Step();
+            }
+            if (isSaved || Preferences::HasKey("credit") || !Preferences::HasKey("doubt")) std::exit(1);
+            if (disk.IsLogEndUnsynced() == isWrittenOver) std::exit(2);
+            std::raise(SIGKILL);
+        };
+        EXPECT_EXIT(failAndDie(), testing::KilledBySignal(SIGKILL), "");
+        Start();
+        EXPECT_EQ(Preferences::GetInt("frame"), isWrittenOver ? 2 : 1) << "a frame's save goes on";
+        EXPECT_EQ(Preferences::HasKey("credit"), isFound);
+        EXPECT_EQ(Preferences::HasKey("doubt"), !isFound);
+        Quit();
+    }
+}
+
 TEST_F(Storage, ADamagedPreferenceFileIsSetAside) {
     Quit();
     const std::string garbage(5000, 'x');
