@@ -2,6 +2,8 @@
 
 #include <cerrno>
 #include <charconv>
+#include <chrono>
+#include <thread>
 
 #include <arpa/inet.h>
 #include <fmt/format.h>
@@ -85,6 +87,15 @@ std::string RawRequest(std::string_view line, const std::vector<std::string>& fi
     for (const std::string& field : fields) request += field + "\r\n";
     if (!body.empty()) request += fmt::format("Content-Length: {}\r\n", body.size());
     return request.append("\r\n").append(body);
+}
+
+bool Eventually(const std::function<bool()>& holds) {
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::milliseconds(kPatienceMs);
+    while (!holds()) {
+        if (std::chrono::steady_clock::now() > giveUp) return false;
+        std::this_thread::yield();
+    }
+    return true;
 }
 
 RawReply Exchange(const std::string& url, std::string_view request) {

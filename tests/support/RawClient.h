@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -48,6 +49,9 @@ RawReply ReadReply(std::string_view bytes);
 /// The bytes of a request that ends its connection: the request line, each field as a "Name: value" line, and a body
 /// with its length when there is one.
 std::string RawRequest(std::string_view line, const std::vector<std::string>& fields, std::string_view body = {});
+
+/// Waits for the server to make the condition hold, and gives false when it has not within the patience of a client.
+bool Eventually(const std::function<bool()>& holds);
 
 /// Sends the request on a connection of its own, and gives the reply.
 RawReply Exchange(const std::string& url, std::string_view request);
