@@ -75,11 +75,14 @@ std::pair<std::string, std::string> ParseField(std::string_view line) {
     return {Lower(line.substr(0, colon)), std::string(value)};
 }
 
-/// An LF that ends no CR LF: where one reader ends a line, another reads on.
-bool HasBareLineFeed(std::string_view text) {
-    for (auto lineFeed = text.find('\n'); lineFeed != std::string_view::npos;
-         lineFeed = text.find('\n', lineFeed + 1)) {
-        if (lineFeed == 0 || text[lineFeed - 1] != '\r') return true;
+/// Whether a CR or an LF from `from` on is no part of a CR LF: where one reader ends a line there, another reads on. A
+/// CR that ends the text may still be followed by its LF.
+bool HasStrayLineBreak(std::string_view text, std::size_t from) {
+    for (auto at = text.find_first_of(kLineEnd, from); at != std::string_view::npos;
+         at = text.find_first_of(kLineEnd, at + 1)) {
+        const bool isStray =
+            text[at] == '\n' ? at == 0 || text[at - 1] != '\r' : at + 1 < text.size() && text[at + 1] != '\n';
+        if (isStray) return true;
     }
     return false;
 }
@@ -210,11 +213,13 @@ bool Connection::Send(const Reply& reply, bool keepAlive) {
 Connection::Received Connection::ReadRequest() {
     m_allowance = kLargestHead + kLargestBody + kLargestFraming - std::min(m_buffer.size(), kLargestHead);
     // The head is counted with the empty line that ends it. Until that line comes, all that was read is head, and
-    // lines end with CR LF alone: a bare LF is refused at once rather than waited past.
+    // lines end with CR LF alone: a bare CR or LF is refused at once rather than waited past.
     std::size_t end = 0;
+    std::size_t checked = 0;
     while ((end = m_buffer.find(kHeadEnd)) == std::string::npos) {
-        if (HasBareLineFeed(m_buffer)) throw Refusal{kBadRequest};
+        if (HasStrayLineBreak(m_buffer, checked)) throw Refusal{kBadRequest};
         if (m_buffer.size() >= kLargestHead) throw Refusal{kHeadTooLarge};
+        checked = LastByte();
         Fill(m_buffer.empty() ? kIdleMs : kSilenceMs);
     }
     if (end + kHeadEnd.size() > kLargestHead) throw Refusal{kHeadTooLarge};
@@ -288,14 +293,20 @@ std::string Connection::ReadChunked() {
 
 std::string Connection::ReadLine(std::size_t longest) {
     std::size_t end = 0;
+    std::size_t checked = 0;
     while ((end = m_buffer.find(kLineEnd)) == std::string::npos) {
-        if (m_buffer.size() > longest || HasBareLineFeed(m_buffer)) throw Refusal{kBadRequest};
+        if (m_buffer.size() > longest || HasStrayLineBreak(m_buffer, checked)) throw Refusal{kBadRequest};
+        checked = LastByte();
         Fill(kSilenceMs);
     }
     if (end > longest || HasControl(std::string_view(m_buffer).substr(0, end))) throw Refusal{kBadRequest};
     std::string line = m_buffer.substr(0, end);
     m_buffer.erase(0, end + kLineEnd.size());
     return line;
+}
+
+std::size_t Connection::LastByte() const {
+    return m_buffer.empty() ? 0 : m_buffer.size() - 1;
 }
 
 std::string Connection::Take(std::size_t size) {

@@ -67,6 +67,7 @@ TEST_F(ListenerTest, FramingThatCouldBeReadTwoWaysIsRefusedAndEndsTheConnection)
     };
     const std::string chunked = std::string(kRequestStart) + "Transfer-Encoding: chunked\r\n\r\n";
     constexpr std::string_view kSmuggledAfterLineFeeds = "GET /smuggled HTTP/1.1\nHost: 127.0.0.1\n\n";
+    constexpr std::string_view kSmuggledAfterCarriageReturns = "GET /smuggled HTTP/1.1\rHost: 127.0.0.1\r\r";
     const Case cases[] = {
         {"two lengths", withFields("Content-Length: 2\r\nContent-Length: 3")},
         {"a length twice", withFields("Content-Length: 2\r\nContent-Length: 2")},
@@ -102,6 +103,14 @@ TEST_F(ListenerTest, FramingThatCouldBeReadTwoWaysIsRefusedAndEndsTheConnection)
         {"a chunk line that ends with an LF", chunked + "2\n{}\n0\n\n", kBadRequest, kSmuggledAfterLineFeeds},
         {"a trailer that ends with an LF", chunked + "2\r\n{}\r\n0\r\nX-Trailer: 1\n\n", kBadRequest,
          kSmuggledAfterLineFeeds},
+        {"lines that end with a CR",
+         "POST /users/1/gems?action=spend HTTP/1.1\rHost: 127.0.0.1\rContent-Length: 2\r\r{}", kBadRequest,
+         kSmuggledAfterCarriageReturns},
+        {"a head that ends with a CR", std::string(kRequestStart) + "Content-Length: 2\r\n\r{}", kBadRequest,
+         kSmuggledAfterCarriageReturns},
+        {"a chunk line that ends with a CR", chunked + "2\r{}\r0\r\r", kBadRequest, kSmuggledAfterCarriageReturns},
+        {"a trailer that ends with a CR", chunked + "2\r\n{}\r\n0\r\nX-Trailer: 1\r\r", kBadRequest,
+         kSmuggledAfterCarriageReturns},
         {"a body to inflate", withFields("Content-Encoding: gzip\r\nContent-Length: 2"), kUnsupportedMediaType},
     };
     for (const Case& refused : cases) {
@@ -114,6 +123,32 @@ TEST_F(ListenerTest, FramingThatCouldBeReadTwoWaysIsRefusedAndEndsTheConnection)
         EXPECT_TRUE(client.IsClosed()) << refused.what;
     }
     EXPECT_THAT(Heard(), testing::IsEmpty());
+}
+
+TEST_F(ListenerTest, ACarriageReturnThatEndsWhatWasReadWaitsForItsLineFeed) {
+    // Each piece ends with the CR of a line whose LF comes in the next read: in the head, at its end, after a chunk's
+    // size, after the last chunk, after a trailer and at the end of the trailers.
+    const std::string_view pieces[] = {
+        "POST /users/1/gems?action=spend HTTP/1.1\r",
+        "\nHost: 127.0.0.1\r\nTransfer-Encoding: chunked\r\nConnection: close\r\n\r",
+        "\n2\r",
+        "\n{}\r\n0\r",
+        "\nX-Trailer: 1\r",
+        "\n\r",
+        "\n",
+    };
+    RawClient client(m_listener.Url());
+    std::size_t sent = 0;
+    for (const std::string_view piece : pieces) {
+        ASSERT_TRUE(client.SendUnread(piece));
+        sent += piece.size();
+        ASSERT_TRUE(Eventually([&] { return m_listener.BytesRead() >= sent; }));
+    }
+
+    EXPECT_THAT(client.Reply(), StartsWith("HTTP/1.1 200 OK\r\n"));
+    const std::vector<Request> heard = Heard();
+    ASSERT_EQ(heard.size(), 1);
+    EXPECT_EQ(heard[0].body, "{}");
 }
 
 TEST_F(ListenerTest, AHeadIsReadUpTo16KBWithTheEmptyLineThatEndsIt) {

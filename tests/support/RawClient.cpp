@@ -50,6 +50,19 @@ bool RawClient::Send(std::string_view bytes) {
     return !m_isClosed;
 }
 
+bool RawClient::SendUnread(std::string_view bytes) {
+    while (!bytes.empty()) {
+        pollfd wait{.fd = m_socket, .events = POLLOUT, .revents = 0};
+        if (poll(&wait, 1, kPatienceMs) <= 0) return false;
+        const ssize_t sent = send(m_socket, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+        if (sent < 0 && errno != EAGAIN) return false;
+        if (sent <= 0) continue;
+        m_sent += sent;
+        bytes.remove_prefix(sent);
+    }
+    return true;
+}
+
 const std::string& RawClient::Reply() {
     pollfd wait{.fd = m_socket, .events = POLLIN, .revents = 0};
     while (!m_hasEnded && poll(&wait, 1, kPatienceMs) > 0) ReadSome();

@@ -19,6 +19,9 @@ public:
 
     /// Sends as much as the server takes, and gives false once it has closed the connection.
     bool Send(std::string_view bytes);
+    /// Sends all of the bytes and reads nothing meanwhile, as a client that reads only once it has sent its last
+    /// request. Gives false when the server would not take them.
+    bool SendUnread(std::string_view bytes);
     /// What the server sent until it closed the connection.
     const std::string& Reply();
     bool IsClosed() const { return m_isClosed; }
