@@ -1,9 +1,11 @@
 #include "server/Connection.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cerrno>
 #include <charconv>
+#include <chrono>
 #include <sstream>
 
 #include <fmt/core.h>
@@ -21,6 +23,10 @@ namespace {
 constexpr int kIdleMs = 2000;
 constexpr int kSilenceMs = 5000;
 constexpr std::size_t kReadSize = 16 * 1024;
+/// How long, and how much, the server goes on reading what a client sends after the server's last reply on the
+/// connection, before it closes it.
+constexpr auto kDroppingTime = std::chrono::seconds(1);
+constexpr std::size_t kMostDropped = 64 * 1024;
 constexpr std::size_t kLongestChunkLine = 1024;
 constexpr std::string_view kLineEnd = "\r\n";
 constexpr std::string_view kHeadEnd = "\r\n\r\n";
@@ -182,8 +188,11 @@ Connection::Connection(int socket, int stopSignal, std::atomic<std::uint64_t>& b
 }
 
 Connection::~Connection() {
-    // The answer and the end go out before whatever the client sent on is turned away.
+    // The replies and the end go out first. A socket that is closed with the client's bytes still unread is reset, and
+    // the replies that the client has not taken in yet are lost with it, so what the client still sends is read and
+    // dropped first, until it closes its side, within bounds that a client that sends on cannot stretch.
     shutdown(m_socket, SHUT_WR);
+    DropWhatFollows();
     close(m_socket);
 }
 
@@ -319,12 +328,7 @@ std::string Connection::Take(std::size_t size) {
 void Connection::Fill(int timeoutMs) {
     // Reading stops where the request would pass what it may hold, so no body past the limit is read whole.
     if (m_allowance == 0) throw Refusal{kPayloadTooLarge};
-    pollfd waits[] = {{.fd = m_socket, .events = POLLIN, .revents = 0},
-                      {.fd = m_stopSignal, .events = POLLIN, .revents = 0}};
-    int ready = 0;
-    while ((ready = poll(waits, std::size(waits), timeoutMs)) < 0 && errno == EINTR) {
-    }
-    if (ready <= 0 || waits[1].revents != 0) throw Gone{};
+    if (!AwaitBytes(timeoutMs)) throw Gone{};
 
     const std::size_t before = m_buffer.size();
     m_buffer.resize(before + std::min(kReadSize, m_allowance));
@@ -333,6 +337,27 @@ void Connection::Fill(int timeoutMs) {
     if (read <= 0) throw Gone{};
     m_bytesRead += read;
     m_allowance -= read;
+}
+
+bool Connection::AwaitBytes(int timeoutMs) const {
+    pollfd waits[] = {{.fd = m_socket, .events = POLLIN, .revents = 0},
+                      {.fd = m_stopSignal, .events = POLLIN, .revents = 0}};
+    int ready = 0;
+    while ((ready = poll(waits, std::size(waits), timeoutMs)) < 0 && errno == EINTR) {
+    }
+    return ready > 0 && waits[1].revents == 0;
+}
+
+void Connection::DropWhatFollows() const {
+    const auto giveUp = std::chrono::steady_clock::now() + kDroppingTime;
+    std::array<char, kReadSize> dropped{};
+    for (std::size_t left = kMostDropped; left > 0;) {
+        const auto wait = std::chrono::ceil<std::chrono::milliseconds>(giveUp - std::chrono::steady_clock::now());
+        if (wait.count() <= 0 || !AwaitBytes(static_cast<int>(wait.count()))) return;
+        const ssize_t read = recv(m_socket, dropped.data(), std::min(dropped.size(), left), 0);
+        if (read <= 0) return;
+        left -= read;
+    }
 }
 
 bool Connection::SendAll(std::string_view bytes) {

@@ -54,6 +54,10 @@ private:
     std::string Take(std::size_t size);
     /// Reads more into the buffer, waiting up to the given time for it.
     void Fill(int timeoutMs);
+    /// Gives false when nothing has come in the time, or the server stops.
+    bool AwaitBytes(int timeoutMs) const;
+    /// Reads what the client still sends and drops it, until it closes its side, or for a while.
+    void DropWhatFollows() const;
     bool SendAll(std::string_view bytes);
 
     int m_socket;

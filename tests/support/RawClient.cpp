@@ -4,6 +4,7 @@
 #include <charconv>
 #include <chrono>
 #include <thread>
+#include <utility>
 
 #include <arpa/inet.h>
 #include <fmt/format.h>
@@ -63,6 +64,10 @@ bool RawClient::SendUnread(std::string_view bytes) {
     return true;
 }
 
+void RawClient::EndSending() {
+    shutdown(m_socket, SHUT_WR);
+}
+
 const std::string& RawClient::Reply() {
     pollfd wait{.fd = m_socket, .events = POLLIN, .revents = 0};
     while (!m_hasEnded && poll(&wait, 1, kPatienceMs) > 0) ReadSome();
@@ -93,6 +98,15 @@ RawReply ReadReply(std::string_view bytes) {
     int status = 0;
     std::from_chars(bytes.data() + kStatusStart.size(), bytes.data() + bytes.size(), status);
     return {.status = status, .head = std::string(bytes.substr(0, headEnd)), .body = std::string(body.substr(0, size))};
+}
+
+std::vector<RawReply> ReadReplies(std::string_view bytes) {
+    std::vector<RawReply> replies;
+    for (RawReply reply = ReadReply(bytes); reply.status != 0; reply = ReadReply(bytes)) {
+        bytes.remove_prefix(reply.head.size() + kHeadEnd.size() + reply.body.size());
+        replies.push_back(std::move(reply));
+    }
+    return replies;
 }
 
 std::string RawRequest(std::string_view line, const std::vector<std::string>& fields, std::string_view body) {

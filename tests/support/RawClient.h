@@ -22,6 +22,8 @@ public:
     /// Sends all of the bytes and reads nothing meanwhile, as a client that reads only once it has sent its last
     /// request. Gives false when the server would not take them.
     bool SendUnread(std::string_view bytes);
+    /// Tells the server that nothing more will come, and goes on reading.
+    void EndSending();
     /// What the server sent until it closed the connection.
     const std::string& Reply();
     bool IsClosed() const { return m_isClosed; }
@@ -48,6 +50,8 @@ struct RawReply {
 
 /// The first whole reply in the bytes.
 RawReply ReadReply(std::string_view bytes);
+/// Every whole reply in the bytes, in order, up to the first that is not whole.
+std::vector<RawReply> ReadReplies(std::string_view bytes);
 
 /// The bytes of a request that ends its connection: the request line, each field as a "Name: value" line, and a body
 /// with its length when there is one.
