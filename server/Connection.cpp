@@ -1,9 +1,11 @@
 #include "server/Connection.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cerrno>
 #include <charconv>
+#include <chrono>
 #include <sstream>
 
 #include <fmt/core.h>
@@ -21,6 +23,10 @@ namespace {
 constexpr int kIdleMs = 2000;
 constexpr int kSilenceMs = 5000;
 constexpr std::size_t kReadSize = 16 * 1024;
+/// How long, and how much, the server goes on reading what a client sends after the server's last reply on the
+/// connection, before it closes it.
+constexpr auto kDroppingTime = std::chrono::seconds(1);
+constexpr std::size_t kMostDropped = 64 * 1024;
 constexpr std::size_t kLongestChunkLine = 1024;
 constexpr std::string_view kLineEnd = "\r\n";
 constexpr std::string_view kHeadEnd = "\r\n\r\n";
@@ -75,11 +81,14 @@ std::pair<std::string, std::string> ParseField(std::string_view line) {
     return {Lower(line.substr(0, colon)), std::string(value)};
 }
 
-/// An LF that ends no CR LF: where one reader ends a line, another reads on.
-bool HasBareLineFeed(std::string_view text) {
-    for (auto lineFeed = text.find('\n'); lineFeed != std::string_view::npos;
-         lineFeed = text.find('\n', lineFeed + 1)) {
-        if (lineFeed == 0 || text[lineFeed - 1] != '\r') return true;
+/// Whether a CR or an LF from `from` on is no part of a CR LF: where one reader ends a line there, another reads on. A
+/// CR that ends the text may still be followed by its LF.
+bool HasStrayLineBreak(std::string_view text, std::size_t from) {
+    for (auto at = text.find_first_of(kLineEnd, from); at != std::string_view::npos;
+         at = text.find_first_of(kLineEnd, at + 1)) {
+        const bool isStray =
+            text[at] == '\n' ? at == 0 || text[at - 1] != '\r' : at + 1 < text.size() && text[at + 1] != '\n';
+        if (isStray) return true;
     }
     return false;
 }
@@ -179,8 +188,11 @@ Connection::Connection(int socket, int stopSignal, std::atomic<std::uint64_t>& b
 }
 
 Connection::~Connection() {
-    // The answer and the end go out before whatever the client sent on is turned away.
+    // The replies and the end go out first. A socket that is closed with the client's bytes still unread is reset, and
+    // the replies that the client has not taken in yet are lost with it, so what the client still sends is read and
+    // dropped first, until it closes its side, within bounds that a client that sends on cannot stretch.
     shutdown(m_socket, SHUT_WR);
+    DropWhatFollows();
     close(m_socket);
 }
 
@@ -210,11 +222,13 @@ bool Connection::Send(const Reply& reply, bool keepAlive) {
 Connection::Received Connection::ReadRequest() {
     m_allowance = kLargestHead + kLargestBody + kLargestFraming - std::min(m_buffer.size(), kLargestHead);
     // The head is counted with the empty line that ends it. Until that line comes, all that was read is head, and
-    // lines end with CR LF alone: a bare LF is refused at once rather than waited past.
+    // lines end with CR LF alone: a bare CR or LF is refused at once rather than waited past.
     std::size_t end = 0;
+    std::size_t checked = 0;
     while ((end = m_buffer.find(kHeadEnd)) == std::string::npos) {
-        if (HasBareLineFeed(m_buffer)) throw Refusal{kBadRequest};
+        if (HasStrayLineBreak(m_buffer, checked)) throw Refusal{kBadRequest};
         if (m_buffer.size() >= kLargestHead) throw Refusal{kHeadTooLarge};
+        checked = LastByte();
         Fill(m_buffer.empty() ? kIdleMs : kSilenceMs);
     }
     if (end + kHeadEnd.size() > kLargestHead) throw Refusal{kHeadTooLarge};
@@ -288,14 +302,20 @@ std::string Connection::ReadChunked() {
 
 std::string Connection::ReadLine(std::size_t longest) {
     std::size_t end = 0;
+    std::size_t checked = 0;
     while ((end = m_buffer.find(kLineEnd)) == std::string::npos) {
-        if (m_buffer.size() > longest || HasBareLineFeed(m_buffer)) throw Refusal{kBadRequest};
+        if (m_buffer.size() > longest || HasStrayLineBreak(m_buffer, checked)) throw Refusal{kBadRequest};
+        checked = LastByte();
         Fill(kSilenceMs);
     }
     if (end > longest || HasControl(std::string_view(m_buffer).substr(0, end))) throw Refusal{kBadRequest};
     std::string line = m_buffer.substr(0, end);
     m_buffer.erase(0, end + kLineEnd.size());
     return line;
+}
+
+std::size_t Connection::LastByte() const {
+    return m_buffer.empty() ? 0 : m_buffer.size() - 1;
 }
 
 std::string Connection::Take(std::size_t size) {
@@ -308,12 +328,7 @@ std::string Connection::Take(std::size_t size) {
 void Connection::Fill(int timeoutMs) {
     // Reading stops where the request would pass what it may hold, so no body past the limit is read whole.
     if (m_allowance == 0) throw Refusal{kPayloadTooLarge};
-    pollfd waits[] = {{.fd = m_socket, .events = POLLIN, .revents = 0},
-                      {.fd = m_stopSignal, .events = POLLIN, .revents = 0}};
-    int ready = 0;
-    while ((ready = poll(waits, std::size(waits), timeoutMs)) < 0 && errno == EINTR) {
-    }
-    if (ready <= 0 || waits[1].revents != 0) throw Gone{};
+    if (!AwaitBytes(timeoutMs)) throw Gone{};
 
     const std::size_t before = m_buffer.size();
     m_buffer.resize(before + std::min(kReadSize, m_allowance));
@@ -322,6 +337,27 @@ void Connection::Fill(int timeoutMs) {
     if (read <= 0) throw Gone{};
     m_bytesRead += read;
     m_allowance -= read;
+}
+
+bool Connection::AwaitBytes(int timeoutMs) const {
+    pollfd waits[] = {{.fd = m_socket, .events = POLLIN, .revents = 0},
+                      {.fd = m_stopSignal, .events = POLLIN, .revents = 0}};
+    int ready = 0;
+    while ((ready = poll(waits, std::size(waits), timeoutMs)) < 0 && errno == EINTR) {
+    }
+    return ready > 0 && waits[1].revents == 0;
+}
+
+void Connection::DropWhatFollows() const {
+    const auto giveUp = std::chrono::steady_clock::now() + kDroppingTime;
+    std::array<char, kReadSize> dropped{};
+    for (std::size_t left = kMostDropped; left > 0;) {
+        const auto wait = std::chrono::ceil<std::chrono::milliseconds>(giveUp - std::chrono::steady_clock::now());
+        if (wait.count() <= 0 || !AwaitBytes(static_cast<int>(wait.count()))) return;
+        const ssize_t read = recv(m_socket, dropped.data(), std::min(dropped.size(), left), 0);
+        if (read <= 0) return;
+        left -= read;
+    }
 }
 
 bool Connection::SendAll(std::string_view bytes) {

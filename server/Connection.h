@@ -48,9 +48,16 @@ private:
     std::string ReadBody(const Fields& fields);
     std::string ReadChunked();
     std::string ReadLine(std::size_t longest);
+    /// Where the check for stray line breaks goes on after the next read: a CR that ends what was read so far is
+    /// checked again with the byte that follows it.
+    std::size_t LastByte() const;
     std::string Take(std::size_t size);
     /// Reads more into the buffer, waiting up to the given time for it.
     void Fill(int timeoutMs);
+    /// Gives false when nothing has come in the time, or the server stops.
+    bool AwaitBytes(int timeoutMs) const;
+    /// Reads what the client still sends and drops it, until it closes its side, or for a while.
+    void DropWhatFollows() const;
     bool SendAll(std::string_view bytes);
 
     int m_socket;

@@ -21,7 +21,6 @@ namespace {
 
 constexpr auto kLoopback = "127.0.0.1";
 constexpr std::size_t kWorkers = 16;
-constexpr int kRequestsPerConnection = 1000;
 /// How long the acceptor rests when the process or the system has no room for another connection: the connection
 /// waits in the queue meanwhile, and would otherwise be polled for again at once, for as long as nothing is freed.
 constexpr int kStarvedRestMs = 100;
@@ -110,6 +109,7 @@ void Listener::Work() {
         m_waiting.pop_front();
         lock.unlock();
         Converse(client);
+        ++m_closed;
     }
 }
 

@@ -15,6 +15,12 @@ std::filesystem::path ServedFolder(const ServerOptions& options) {
     return std::filesystem::read_symlink("/proc/self/exe").replace_filename("served");
 }
 
+/// The undefined-behaviour sanitizer checks the type of an exception that it has not met before with a pipe, which a
+/// server that has run out of file descriptors cannot make, and would then take a sound exception for a broken one.
+__attribute__((no_sanitize("vptr"))) const char* WhatFailed(const std::exception& error) {
+    return error.what();
+}
+
 }  // namespace
 
 LocalServer::LocalServer(const ServerOptions& options)
@@ -50,7 +56,7 @@ Reply LocalServer::Answer(const Request& request) {
     } catch (const Refusal& refusal) {
         return RefusalReply(refusal);
     } catch (const std::exception& error) {
-        fmt::print(stderr, "{} {} failed: {}\n", request.method, request.target, error.what());
+        fmt::print(stderr, "{} {} failed: {}\n", request.method, request.target, WhatFailed(error));
         return {.status = kServerError};
     }
 }

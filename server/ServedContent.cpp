@@ -1,6 +1,8 @@
 #include "server/ServedContent.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <set>
 
@@ -77,11 +79,20 @@ std::optional<std::string> ServedContent::File(const std::string& path) const {
         const std::scoped_lock lock(m_mutex);
         if (const auto file = m_files.find(path); file != m_files.end()) return file->second;
     }
+    const std::filesystem::path file = m_folder / path;
     std::error_code error;
-    const auto size = std::filesystem::file_size(m_folder / path, error);
-    if (error) return std::nullopt;
+    const auto status = std::filesystem::status(file, error);
+    // A folder, or anything else but a file, is as much nothing to serve as a path that leads nowhere.
+    if (status.type() == std::filesystem::file_type::not_found || (!error && !is_regular_file(status))) {
+        return std::nullopt;
+    }
+    // A file that is there and cannot be read, for want of a file descriptor say, is a failure of the server itself.
+    const auto size = std::filesystem::file_size(file, error);
+    if (error) throw std::runtime_error(fmt::format("cannot read {}: {}", file.string(), error.message()));
     std::string bytes(size, '\0');
-    if (!std::ifstream(m_folder / path, std::ios::binary).read(bytes.data(), std::ssize(bytes))) return std::nullopt;
+    if (!std::ifstream(file, std::ios::binary).read(bytes.data(), std::ssize(bytes))) {
+        throw std::runtime_error(fmt::format("cannot read {}: {}", file.string(), std::strerror(errno)));
+    }
     return bytes;
 }
 

@@ -27,6 +27,7 @@ public:
     void PutDocument(const std::string& collection, const nlohmann::json& document);
     /// Serves these bytes in place of the folder's file, which stays as it is.
     void PutFile(const std::string& path, std::string bytes);
+    /// Nothing when there is no such file; throws when it is there and cannot be read.
     std::optional<std::string> File(const std::string& path) const;
 
 private:

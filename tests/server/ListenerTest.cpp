@@ -1,3 +1,4 @@
+#include <memory>
 #include <mutex>
 
 #include <fmt/core.h>
@@ -17,6 +18,8 @@ constexpr std::size_t kHugeBody = 50 * 1024 * 1024;
 constexpr std::string_view kRequestStart = "POST /users/1/gems?action=spend HTTP/1.1\r\nHost: 127.0.0.1\r\n";
 /// Sent after a request that is to be refused: a server that reads on would act on it.
 constexpr std::string_view kSmuggled = "GET /smuggled HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+constexpr std::string_view kCredit =
+    "POST /users/1/gems?action=add HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 13\r\n\r\n{\"amount\": 1}";
 
 class ListenerTest : public testing::Test {
 protected:
@@ -67,6 +70,7 @@ TEST_F(ListenerTest, FramingThatCouldBeReadTwoWaysIsRefusedAndEndsTheConnection)
     };
     const std::string chunked = std::string(kRequestStart) + "Transfer-Encoding: chunked\r\n\r\n";
     constexpr std::string_view kSmuggledAfterLineFeeds = "GET /smuggled HTTP/1.1\nHost: 127.0.0.1\n\n";
+    constexpr std::string_view kSmuggledAfterCarriageReturns = "GET /smuggled HTTP/1.1\rHost: 127.0.0.1\r\r";
     const Case cases[] = {
         {"two lengths", withFields("Content-Length: 2\r\nContent-Length: 3")},
         {"a length twice", withFields("Content-Length: 2\r\nContent-Length: 2")},
@@ -102,6 +106,14 @@ TEST_F(ListenerTest, FramingThatCouldBeReadTwoWaysIsRefusedAndEndsTheConnection)
         {"a chunk line that ends with an LF", chunked + "2\n{}\n0\n\n", kBadRequest, kSmuggledAfterLineFeeds},
         {"a trailer that ends with an LF", chunked + "2\r\n{}\r\n0\r\nX-Trailer: 1\n\n", kBadRequest,
          kSmuggledAfterLineFeeds},
+        {"lines that end with a CR",
+         "POST /users/1/gems?action=spend HTTP/1.1\rHost: 127.0.0.1\rContent-Length: 2\r\r{}", kBadRequest,
+         kSmuggledAfterCarriageReturns},
+        {"a head that ends with a CR", std::string(kRequestStart) + "Content-Length: 2\r\n\r{}", kBadRequest,
+         kSmuggledAfterCarriageReturns},
+        {"a chunk line that ends with a CR", chunked + "2\r{}\r0\r\r", kBadRequest, kSmuggledAfterCarriageReturns},
+        {"a trailer that ends with a CR", chunked + "2\r\n{}\r\n0\r\nX-Trailer: 1\r\r", kBadRequest,
+         kSmuggledAfterCarriageReturns},
         {"a body to inflate", withFields("Content-Encoding: gzip\r\nContent-Length: 2"), kUnsupportedMediaType},
     };
     for (const Case& refused : cases) {
@@ -114,6 +126,85 @@ TEST_F(ListenerTest, FramingThatCouldBeReadTwoWaysIsRefusedAndEndsTheConnection)
         EXPECT_TRUE(client.IsClosed()) << refused.what;
     }
     EXPECT_THAT(Heard(), testing::IsEmpty());
+}
+
+TEST_F(ListenerTest, ACarriageReturnThatEndsWhatWasReadWaitsForItsLineFeed) {
+    // Each piece ends with the CR of a line whose LF comes in the next read: in the head, at its end, after a chunk's
+    // size, after the last chunk, after a trailer and at the end of the trailers.
+    const std::string_view pieces[] = {
+        "POST /users/1/gems?action=spend HTTP/1.1\r",
+        "\nHost: 127.0.0.1\r\nTransfer-Encoding: chunked\r\nConnection: close\r\n\r",
+        "\n2\r",
+        "\n{}\r\n0\r",
+        "\nX-Trailer: 1\r",
+        "\n\r",
+        "\n",
+    };
+    RawClient client(m_listener.Url());
+    std::size_t sent = 0;
+    for (const std::string_view piece : pieces) {
+        ASSERT_TRUE(client.SendUnread(piece));
+        sent += piece.size();
+        ASSERT_TRUE(Eventually([&] { return m_listener.BytesRead() >= sent; }));
+    }
+
+    EXPECT_THAT(client.Reply(), StartsWith("HTTP/1.1 200 OK\r\n"));
+    const std::vector<Request> heard = Heard();
+    ASSERT_EQ(heard.size(), 1);
+    EXPECT_EQ(heard[0].body, "{}");
+}
+
+TEST_F(ListenerTest, EveryReplyWrittenBeforeTheServerClosesArrivesThoughTheClientSendsOnAndReadsLate) {
+    struct Case {
+        const char* what;
+        int creditsBefore;
+        std::string last;
+        int lastStatus;
+        bool isLastHeard;
+    };
+    // More replies than a client that reads nothing takes in at once: the rest are still the server's to send when it
+    // closes.
+    constexpr int kCreditsBefore = 100;
+    const Case cases[] = {
+        {"a refusal", kCreditsBefore, std::string(kRequestStart) + "Content-Length: 2\r\nContent-Length: 3\r\n\r\n{}",
+         kBadRequest, false},
+        {"Connection: close", kCreditsBefore,
+         std::string(kRequestStart) + "Connection: close\r\nContent-Length: 2\r\n\r\n{}", kOk, true},
+        {"the last request a connection may carry", Listener::kRequestsPerConnection - 1, std::string(kCredit), kOk,
+         true},
+    };
+    // More than the server reads at once, so that some of it is still unread when the server closes.
+    std::string sentOn;
+    while (sentOn.size() < 2 * Connection::kLargestHead) sentOn += kCredit;
+    constexpr int kConnectionsEach = 50;
+    // A client that keeps its side open is one that the server stops waiting for.
+    constexpr int kOneInThisManyKeepsItsSideOpen = 10;
+
+    std::vector<std::pair<const Case*, std::unique_ptr<RawClient>>> clients;
+    std::size_t heard = 0;
+    for (const Case& ending : cases) {
+        std::string requests;
+        for (int credit = 0; credit < ending.creditsBefore; ++credit) requests += kCredit;
+        requests += ending.last + sentOn;
+        for (int connection = 0; connection < kConnectionsEach; ++connection) {
+            auto& [_, client] = clients.emplace_back(&ending, std::make_unique<RawClient>(m_listener.Url()));
+            client->SendUnread(requests);
+            if (connection % kOneInThisManyKeepsItsSideOpen != 0) client->EndSending();
+        }
+        heard += kConnectionsEach * (ending.creditsBefore + (ending.isLastHeard ? 1 : 0));
+    }
+    ASSERT_TRUE(Eventually([&] { return m_listener.Closed() == clients.size(); }));
+
+    int lost = 0;
+    for (const auto& [ending, client] : clients) {
+        std::vector<int> expected(ending->creditsBefore, kOk);
+        expected.push_back(ending->lastStatus);
+        std::vector<int> statuses;
+        for (const RawReply& reply : ReadReplies(client->Reply())) statuses.push_back(reply.status);
+        if (statuses != expected) ++lost;
+    }
+    EXPECT_EQ(lost, 0) << "connections of " << clients.size() << " lost replies";
+    EXPECT_EQ(Heard().size(), heard);
 }
 
 TEST_F(ListenerTest, AHeadIsReadUpTo16KBWithTheEmptyLineThatEndsIt) {

@@ -1,4 +1,5 @@
 #include <csignal>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <optional>
@@ -49,6 +50,15 @@ protected:
                                                                  {"Host: 127.0.0.1"}, R"({"platform": "guest"})"))
                                           .body);
         return {"/users/" + user.at("_id").get<std::string>(), user.at("accessToken")};
+    }
+
+    /// Whether the server holds every file descriptor below the limit, so that it can open nothing more.
+    bool HoldsEveryFile(int mostFiles) const {
+        for (int file = 0; file < mostFiles; ++file) {
+            std::error_code error;
+            if (!std::filesystem::is_symlink(fmt::format("/proc/{}/fd/{}", m_server->Id(), file), error)) return false;
+        }
+        return true;
     }
 
     /// The processor time that the server has had, in clock ticks.
@@ -154,6 +164,25 @@ TEST_F(ServerProcessTest, AServerWithNoRoomForAConnectionRestsInsteadOfSpinning)
 
     clients.clear();
     EXPECT_EQ(Exchange(m_url, RawRequest("GET /remote-config HTTP/1.1", {"Host: 127.0.0.1"})).status, kOk);
+}
+
+TEST_F(ServerProcessTest, AFileThatIsThereButCannotBeOpenedIsAFailureOfTheServerItself) {
+    constexpr int kMostFiles = 32;
+    Start(kMostFiles);
+    const std::string request = RawRequest("GET /remote-config HTTP/1.1", {"Host: 127.0.0.1"});
+    ASSERT_EQ(Exchange(m_url, request).status, kOk);
+
+    std::vector<std::unique_ptr<RawClient>> clients;
+    for (int client = 0; client < 2 * kMostFiles; ++client) clients.push_back(std::make_unique<RawClient>(m_url));
+    // The server takes connections, the first one first, until it holds every descriptor that it may.
+    ASSERT_TRUE(Eventually([&] { return HoldsEveryFile(kMostFiles); }));
+    clients.front()->Send(request);
+    const RawReply reply = ReadReply(clients.front()->Reply());
+    EXPECT_EQ(reply.status, kServerError);
+    EXPECT_THAT(reply.head, testing::Not(testing::HasSubstr(kRefusalHeader)));
+
+    clients.clear();
+    EXPECT_EQ(Exchange(m_url, request).status, kOk);
 }
 
 }  // namespace

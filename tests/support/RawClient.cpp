@@ -2,6 +2,9 @@
 
 #include <cerrno>
 #include <charconv>
+#include <chrono>
+#include <thread>
+#include <utility>
 
 #include <arpa/inet.h>
 #include <fmt/format.h>
@@ -48,6 +51,23 @@ bool RawClient::Send(std::string_view bytes) {
     return !m_isClosed;
 }
 
+bool RawClient::SendUnread(std::string_view bytes) {
+    while (!bytes.empty()) {
+        pollfd wait{.fd = m_socket, .events = POLLOUT, .revents = 0};
+        if (poll(&wait, 1, kPatienceMs) <= 0) return false;
+        const ssize_t sent = send(m_socket, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+        if (sent < 0 && errno != EAGAIN) return false;
+        if (sent <= 0) continue;
+        m_sent += sent;
+        bytes.remove_prefix(sent);
+    }
+    return true;
+}
+
+void RawClient::EndSending() {
+    shutdown(m_socket, SHUT_WR);
+}
+
 const std::string& RawClient::Reply() {
     pollfd wait{.fd = m_socket, .events = POLLIN, .revents = 0};
     while (!m_hasEnded && poll(&wait, 1, kPatienceMs) > 0) ReadSome();
@@ -80,11 +100,29 @@ RawReply ReadReply(std::string_view bytes) {
     return {.status = status, .head = std::string(bytes.substr(0, headEnd)), .body = std::string(body.substr(0, size))};
 }
 
+std::vector<RawReply> ReadReplies(std::string_view bytes) {
+    std::vector<RawReply> replies;
+    for (RawReply reply = ReadReply(bytes); reply.status != 0; reply = ReadReply(bytes)) {
+        bytes.remove_prefix(reply.head.size() + kHeadEnd.size() + reply.body.size());
+        replies.push_back(std::move(reply));
+    }
+    return replies;
+}
+
 std::string RawRequest(std::string_view line, const std::vector<std::string>& fields, std::string_view body) {
     std::string request = fmt::format("{}\r\nConnection: close\r\n", line);
     for (const std::string& field : fields) request += field + "\r\n";
     if (!body.empty()) request += fmt::format("Content-Length: {}\r\n", body.size());
     return request.append("\r\n").append(body);
+}
+
+bool Eventually(const std::function<bool()>& holds) {
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::milliseconds(kPatienceMs);
+    while (!holds()) {
+        if (std::chrono::steady_clock::now() > giveUp) return false;
+        std::this_thread::yield();
+    }
+    return true;
 }
 
 RawReply Exchange(const std::string& url, std::string_view request) {
