@@ -93,14 +93,14 @@ bool IsAllOnItsWay(int gems) {
     return account->user && account->IsPaymentOnItsWay(PurposeOf(gems, account->user->_id));
 }
 
-Task<std::vector<OwedCredit>> SettleWhatIsInDoubt() {
+Task<std::vector<OwedCredit>> SettleWhatIsInDoubt(double until) {
     const Ref<AccountHandler> account = AccountHandler::Instance();
     std::vector<OwedCredit> credits;
     if (!account->user) co_return credits;
     const std::string playerId = account->user->_id;
     for (const Doubt& doubt : InDoubt(playerId)) {
         if (!account->user || account->user->_id != playerId) break;
-        const auto answer = co_await account->SettleCoins(doubt.gems * kCoinsPerGem, doubt.purpose);
+        const auto answer = co_await account->SettleCoins(doubt.gems * kCoinsPerGem, doubt.purpose, until);
         if (answer == AccountHandler::Answer::Made) {
             credits.push_back(OwedCredits::Record(playerId, {{ItemType::gem, doubt.gems}}).front());
         }

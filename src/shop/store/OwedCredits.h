@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/account/AccountHandler.h"
 #include "core/utility/PlacedService.h"
 #include "shop/store/Rewards.h"
 
@@ -27,7 +28,7 @@ struct OwedCredit {
 };
 
 /// Keeps on the device whatever has been paid for until the server has credited it, and sends what is left after that
-/// player's next login. It lives for the whole run.
+/// player's next login and at each try of the account's schedule. It lives for the whole run.
 class OwedCredits : public PlacedService<OwedCredits> {
 public:
     /// The logged-in player or, without one, the player whom the device last logged in.
@@ -40,14 +41,17 @@ public:
 
     /// Credits the item, strikes it off and stores the new balance in the user record, raising no event. Gives that
     /// balance; fails, leaving the item owed, when its player is not logged in, its record is not on the disk or the
-    /// server does not confirm. When our server refuses it, it gets a new key for its next try.
-    Task<int> Send(OwedCredit credit);
+    /// server does not confirm by `until`. When our server refuses it, it gets a new key for its next try; when no
+    /// answer comes, the account's schedule tries again.
+    Task<int> Send(OwedCredit credit, double until = Account::AccountHandler::kNoDeadline);
 
 private:
-    Fire SendWhatIsLeft();
-    /// Repeats the logged-in player's exchanges in doubt, and credits the gems of those that the server confirms.
-    void SeeExchangesThrough();
-    Task<> SendExchangedGems();
+    Fire SendAfterLogin();
+    /// Repeats the logged-in player's exchanges in doubt, and sends what is owed to that player, at a try of the
+    /// account's schedule.
+    void SeeOwedThrough();
+    /// Repeats the exchanges, then sends every credit owed to the logged-in player, each ending by `until`.
+    Task<> SendWhatIsLeft(double until);
 
     std::set<std::string> m_keysOnTheirWay;
 };

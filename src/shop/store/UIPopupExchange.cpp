@@ -84,6 +84,7 @@ Fire UIPopupExchange::See(Task<CoinExchange::Outcome> spend) {
         // the server is not charged twice.
         if (IsAlive()) m_exchangeAllBtn->interactable = true;
         if (outcome.answer == AccountHandler::Answer::Refused) co_return Library::ShowNotice("Exchange_Notice_TooFew");
+        if (outcome.answer == AccountHandler::Answer::Unsent) co_return Library::ShowNotice("Wallet_Notice_Unsent");
         co_return Library::ShowNotice("Exchange_Notice_Failed");
     }
     if (!co_await Fulfilment::Deliver(*outcome.credit, kParticleCount)) Library::ShowNotice("Shop_Notice_Owed");
