@@ -77,8 +77,8 @@ public:
         Refused,
         /// No answer came, or none that could be read, so whether it was made is not known.
         Unheard,
-        /// It was never sent, so nothing was made: its key did not reach the disk, or what it waited behind had not
-        /// ended by its deadline.
+        /// It was never sent, so nothing was made: its key did not reach the disk, what it waited behind had not
+        /// ended by its deadline, or another player than the one who asked for it was logged in by then.
         Unsent,
     };
 
@@ -141,7 +141,8 @@ public:
     static constexpr double kRepeatSeconds = 10;
     /// The moment of `Clock::RealTime()` by which the try that is running ends, for whoever repeats in it.
     double RepeatDeadline() const { return m_tryDeadline; }
-    /// For a change that is not made through this class (an owed credit's) and went unheard: the schedule tries again.
+    /// For a change of that player's "gems", "tickets" or "coins" that is not made through this class (an owed
+    /// credit's) and went unheard: the schedule tries again.
     void ChangeWentUnheard(const std::string& userId, std::string_view resource);
     /// A tap's payment of the logged-in player is sent only once the repeats of that player that were handed over here
     /// have ended, and ends unsent when they have not by its deadline.

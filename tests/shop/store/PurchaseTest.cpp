@@ -662,15 +662,7 @@ TEST_P(Exchanges, ACutThatReachedTheServerAfterItsDeadlineIsShownWithoutATap) {
 }
 
 TEST_P(Exchanges, APaidOptionWhoseReplyWasLostIsShownWithoutATap) {
-    WriteBook(R"(
-        @choice | creates a1 20 Paid
-        @choice | creates a2 0 Free
-        @choice | shows
-        @Choice | a1
-        Ben     | Inside.
-        @Choice | a2
-        Ben     | Outside.
-    )");
+    WriteBook(kPaidOrFree);
     Arrive();
     OpenChapter();
     StepUntil([&] { return CanTap("buyBtn"); }, "the offer");
@@ -718,6 +710,31 @@ TEST_P(Exchanges, TenMinutesWithoutALinkTryEachKindOfDoubtAFewTimesAndTheForegro
     EXPECT_EQ(m_server->Count("/users/"), paused);
     Game().SetPaused(false);
     ExpectShownWithoutATap({kNewGuest.gems + 20 + 1, kNewGuest.tickets, kNewGuest.coins - 40});
+}
+
+TEST_P(Exchanges, ATapThatWaitsBehindATryIsStillSentWithinItsOwnTime) {
+    OpenShop("m_coinBtn");
+    m_server->Fail(kCoinSpend, Fault::LoseReply);
+    Tap("exchangeSingleBtn");
+    DismissNotice(kExchangeUnheard);
+    std::string lost;
+    for (const auto& [key, value] : Preferences::All()) {
+        if (key.starts_with(App::Keys::PaymentInDoubt("Exchange_"))) lost = Preferences::GetString(key);
+    }
+    ASSERT_FALSE(lost.empty());
+    m_server.reset();
+    {
+        HeldKeys keys(*Game().LocalServer());
+        // The try's repeat gets no answer until the try has ended.
+        keys.Hold(lost);
+        StepUntil([&] { return keys.Count(lost) == 1; }, "the try's repeat");
+        Tap("exchangeSingleBtn");
+        StepUntil([&] { return TextOf("m_gemLabel") == "81"; }, "the gem of the tap that waited",
+                  Account::AccountHandler::kPaymentSeconds);
+        keys.LetGo();
+    }
+    m_server.emplace(*Game().LocalServer());
+    ExpectChange({2, 0, -80});
 }
 
 TEST_P(Exchanges, ATapIsNotSentWhenAnotherPlayerHasLoggedInByThen) {
