@@ -745,8 +745,9 @@ TEST_P(Exchanges, ATapIsNotSentWhenAnotherPlayerHasLoggedInByThen) {
     Tap("exchangeSingleBtn");
     DismissNotice(kExchangeUnheard);
     m_server->Clear();
-    // The schedule's repeat of the first exchange is held, and the next tap waits behind it.
+    // Our server's answer starts the repeat of the first exchange at once. It is held, and the next tap waits.
     m_server->Hold(kCoinSpend);
+    const Task<> fetch = account->FetchCoins();
     StepUntil([&] { return m_server->Count(kCoinSpend) == 4; }, "the repeat");
     Tap("exchangeSingleBtn");
     StepSeconds(1);
