@@ -72,6 +72,7 @@ void Engine::RunFrame(double seconds) {
 void Engine::SetPaused(bool isPaused) {
     if (std::exchange(m_isPaused, isPaused) == isPaused) return;
     Changes::Note();
+    Application::SetInForeground(!isPaused);
     World::Broadcast(isPaused ? &Component::OnPause : &Component::OnResume);
     Preferences::Save();
 }

@@ -15,16 +15,6 @@ constexpr auto kCoinSpend = "coins?action=spend";
 constexpr auto kSign = "waitingSign";
 constexpr auto kChatHint = "m_touchChoiceTips";
 
-const std::string kOffer = R"(
-    @choice  | creates a1 20 Paid
-    @choice  | creates a2 0 Free
-    @choice  | shows
-    @Choice  | a1
-    Ben      | Inside.
-    @Choice  | a2
-    Ben      | Outside.
-)";
-
 const std::string kWardrobe = R"(
     @clothes | creates plain /Gown 1 0 Plain&It will do.
     @clothes | creates gala /Gown 4 15 Gown&Grand.
@@ -50,9 +40,9 @@ protected:
     /// Opens the screen and taps its payment, which the server holds.
     void Pay() {
         switch (GetParam().screen) {
-            case Screen::Choice: Play("@tag | top" + kOffer); return PayForOption();
+            case Screen::Choice: Play("@tag | top" + kPaidOrFree); return PayForOption();
             case Screen::Chat:
-                Play("@messenger | texts Ben" + kOffer);
+                Play("@messenger | texts Ben" + kPaidOrFree);
                 Tap("m_inputfieldButton");
                 return PayForOption();
             case Screen::Style:

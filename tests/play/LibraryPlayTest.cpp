@@ -242,7 +242,8 @@ TEST_F(LibraryPlayTest, ATicketWithoutAnAnswerEndsUnheardAfterItsTimeAndALateRep
     Requests().Clear();
     StepSeconds(2);
     EXPECT_EQ(Requests().Count(kSpend), spends + 1) << "no attempt after the deadline";
-    EXPECT_EQ(TextOf("m_ticketLabel"), "6");
+    // The late copy spent it, and the fetch after the unheard spend shows so without a tap.
+    EXPECT_EQ(TextOf("m_ticketLabel"), "5");
 
     Play();
     EXPECT_EQ(Tickets(), 5) << "charged once in all";

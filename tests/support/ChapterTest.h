@@ -14,6 +14,17 @@ std::string ScriptJson(std::string_view rows);
 
 enum class BookKind { Served, BuiltIn };
 
+/// A paid option and a free one, each with a line of its own.
+inline const std::string kPaidOrFree = R"(
+    @choice  | creates a1 20 Paid
+    @choice  | creates a2 0 Free
+    @choice  | shows
+    @Choice  | a1
+    Ben      | Inside.
+    @Choice  | a2
+    Ben      | Outside.
+)";
+
 /// The whole game with a book of the test's own, whose cast is Player, Anna and Ben.
 class ChapterTest : public GameTest {
 protected:

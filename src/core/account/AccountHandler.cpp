@@ -1,5 +1,6 @@
 #include "core/account/AccountHandler.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <limits>
 
@@ -9,6 +10,7 @@
 #include "core/account/ReplacedIdentities.h"
 #include "core/api/ApiHandler.h"
 #include "core/app/PreferenceKeys.h"
+#include "engine/io/Application.h"
 #include "engine/io/Preferences.h"
 #include "engine/runtime/Clock.h"
 #include "engine/runtime/Strings.h"
@@ -185,8 +187,8 @@ Task<> AccountHandler::FetchGems(double until) {
     return Fetch(kGems, until);
 }
 
-Task<> AccountHandler::FetchTickets() {
-    return Fetch(kTickets, kNoDeadline);
+Task<> AccountHandler::FetchTickets(double until) {
+    return Fetch(kTickets, until);
 }
 
 Task<> AccountHandler::FetchCoins(double until) {
@@ -202,15 +204,15 @@ Task<> AccountHandler::TryFetchWallet() {
 }
 
 Task<bool> AccountHandler::ModifyGems(int amount, std::string idempotencyKey) {
-    return IsMade(Modify(kGems, amount, std::move(idempotencyKey)));
+    return IsMade(Modify(kGems, amount, std::move(idempotencyKey), kNoDeadline, {}));
 }
 
 Task<bool> AccountHandler::ModifyTickets(int amount, std::string idempotencyKey) {
-    return IsMade(Modify(kTickets, amount, std::move(idempotencyKey)));
+    return IsMade(Modify(kTickets, amount, std::move(idempotencyKey), kNoDeadline, {}));
 }
 
 Task<bool> AccountHandler::ModifyCoins(int amount, std::string idempotencyKey) {
-    return IsMade(Modify(kCoins, amount, std::move(idempotencyKey)));
+    return IsMade(Modify(kCoins, amount, std::move(idempotencyKey), kNoDeadline, {}));
 }
 
 Task<bool> AccountHandler::IsMade(Task<Answer> answer) {
@@ -233,13 +235,13 @@ Task<> AccountHandler::Fetch(Currency currency, double until) {
     // A change that was confirmed meanwhile may have reached the server after this fetch did.
     const bool isOvertaken = user && m_changeCounts[currency.resource] != changesBefore;
     SetBalance(id, currency, isOvertaken ? (*user).*currency.balance : reply->amount, true);
-    if (m_unheard && !isOvertaken) m_unheard->currencies.erase(currency.resource);
-    HearAgain(id);
+    if (m_unheard && m_unheard->userId == id && !isOvertaken) m_unheard->currencies.erase(currency.resource);
 }
 
 Task<AccountHandler::Answer> AccountHandler::Modify(Currency currency, int amount, std::string idempotencyKey,
-                                                    double until) {
-    const std::string id = LoggedInId();
+                                                    double until, std::string userId) {
+    const std::string id = userId.empty() ? LoggedInId() : userId;
+    if (!IsLoggedIn(id)) co_return Answer::Unsent;
     // No balance covers this spend, and its size is not a 32-bit number.
     if (amount == std::numeric_limits<int>::min()) co_return Answer::Refused;
 
@@ -267,12 +269,9 @@ Task<AccountHandler::Answer> AccountHandler::Modify(Currency currency, int amoun
     const bool isRefused =
         !reply && ApiHandler::IsOurRefusal(*heard, ApiHandler::kBalanceRefusalStatus, ApiHandler::kRefusedBalance);
     if (!reply && !isRefused) {
-        if (!m_unheard || m_unheard->userId != id) m_unheard = Unheard{id};
-        m_unheard->currencies.insert(currency.resource);
-        m_unheard->isRepeatDue = true;
+        NoteUnheard(id, currency.resource, true);
         co_return Answer::Unheard;
     }
-    HearAgain(id);
     co_return reply ? Answer::Made : Answer::Refused;
 }
 
@@ -291,14 +290,16 @@ Task<AccountHandler::Answer> AccountHandler::Change(Currency currency, int amoun
         const Task<Answer> answer = first->second;
         co_return co_await answer;
     }
-    co_return co_await OnItsWay(purpose, ChangeOnce(currency, amount, purpose, until, end));
+    // The change is of the player who asked for it, whoever is logged in by the time it would be sent.
+    const std::string userId = user ? user->_id : "";
+    co_return co_await OnItsWay(purpose, ChangeOnce(currency, amount, purpose, until, userId, end));
 }
 
 Task<std::optional<AccountHandler::Answer>> AccountHandler::Settle(Currency currency, int amount, std::string purpose,
-                                                                   DoubtEnd end) {
+                                                                   double until, DoubtEnd end) {
     // A tap or another settle may have ended it, or sent it, since it was listed; a new key would charge it again.
     if (IsPaymentOnItsWay(purpose) || !IsPaymentInDoubt(purpose)) co_return std::nullopt;
-    co_return co_await OnItsWay(purpose, SendStored(currency, amount, purpose, kNoDeadline, true, end));
+    co_return co_await OnItsWay(purpose, SendStored(currency, amount, purpose, until, true, LoggedInId(), end));
 }
 
 Task<AccountHandler::Answer> AccountHandler::OnItsWay(std::string purpose, Task<Answer> change) {
@@ -309,22 +310,26 @@ Task<AccountHandler::Answer> AccountHandler::OnItsWay(std::string purpose, Task<
 }
 
 Task<AccountHandler::Answer> AccountHandler::ChangeOnce(Currency currency, int amount, std::string purpose,
-                                                        double until, DoubtEnd end) {
+                                                        double until, std::string userId, DoubtEnd end) {
     const std::string record = App::Keys::PaymentInDoubt(purpose);
     // When nothing of this tap is sent, a change sent before for the same purpose may still have been made.
     bool mayBeMade = IsPaymentInDoubt(purpose);
     // A repeat is answered with the balance of its first arrival, which must not come after this one's.
-    if (!co_await AfterRepeats(until)) co_return mayBeMade ? Answer::Unheard : Answer::Unsent;
+    if (!co_await AfterRepeats(until, userId)) co_return mayBeMade ? Answer::Unheard : Answer::Unsent;
     bool isRepeat = IsPaymentInDoubt(purpose);
     while (true) {
         // Even a spend beyond the balance that the game last saw: the server may hold more by now. Its key is on the
         // disk before it is sent, or it is not sent, and nothing is sent past its deadline or without a player.
         const auto storeKey = [&] { Preferences::SetString(record, ApiHandler::NewIdempotencyKey()); };
-        const bool isSendable = Clock::RealTime() < until && user;
+        if (!IsLoggedIn(userId)) {
+            Log::Warning("A payment for {} was not sent, since its player is not logged in", purpose);
+            co_return mayBeMade ? Answer::Unheard : Answer::Unsent;
+        }
+        const bool isSendable = Clock::RealTime() < until;
         if (!isSendable || (!isRepeat && !Preferences::SaveChecked(storeKey))) {
             co_return mayBeMade ? Answer::Unheard : Answer::Unsent;
         }
-        const Answer answer = co_await SendStored(currency, amount, purpose, until, isRepeat, end);
+        const Answer answer = co_await SendStored(currency, amount, purpose, until, isRepeat, userId, end);
         // Our server keeps its first answer to a key, a refusal too, and a refusal means that nothing was made. So
         // what the player asks for now, the balance having changed meanwhile perhaps, goes once more under a new key.
         if (answer != Answer::Refused || !isRepeat) co_return answer;
@@ -334,10 +339,10 @@ Task<AccountHandler::Answer> AccountHandler::ChangeOnce(Currency currency, int a
 }
 
 Task<AccountHandler::Answer> AccountHandler::SendStored(Currency currency, int amount, std::string purpose,
-                                                        double until, bool isRepeat, DoubtEnd end) {
+                                                        double until, bool isRepeat, std::string userId, DoubtEnd end) {
     const std::string record = App::Keys::PaymentInDoubt(purpose);
-    const Answer answer = co_await Modify(currency, amount, Preferences::GetString(record), until);
-    if (answer == Answer::Unheard) co_return answer;
+    const Answer answer = co_await Modify(currency, amount, Preferences::GetString(record), until, std::move(userId));
+    if (answer == Answer::Unheard || answer == Answer::Unsent) co_return answer;
     // Our server's answer to a key is final, so the doubt ends with it, unless what the change was for must reach the
     // disk first: a frame's save could write the end of the doubt without it.
     if (answer == Answer::Refused || end == DoubtEnd::WithAnswer) EndDoubt(purpose);
@@ -347,47 +352,87 @@ Task<AccountHandler::Answer> AccountHandler::SendStored(Currency currency, int a
 }
 
 void AccountHandler::HoldPaymentsUntil(Task<> repeat) {
-    std::erase_if(m_repeats, [](const Task<>& held) { return held.IsDone(); });
-    if (!repeat.IsDone()) m_repeats.push_back(std::move(repeat));
+    std::erase_if(m_repeats, [](const HeldRepeat& held) { return held.repeat.IsDone(); });
+    if (!repeat.IsDone()) m_repeats.push_back({user ? user->_id : "", std::move(repeat)});
 }
 
-bool AccountHandler::IsRepeating() {
-    std::erase_if(m_repeats, [](const Task<>& held) { return held.IsDone(); });
-    return !m_repeats.empty();
+bool AccountHandler::IsRepeating(const std::string& userId) {
+    std::erase_if(m_repeats, [](const HeldRepeat& held) { return held.repeat.IsDone(); });
+    return std::ranges::any_of(m_repeats, [&](const HeldRepeat& held) { return held.userId == userId; });
 }
 
-Task<bool> AccountHandler::AfterRepeats(double until) {
-    if (IsRepeating()) co_await Until([this, until] { return !IsRepeating() || Clock::RealTime() >= until; });
-    co_return !IsRepeating();
-}
-
-void AccountHandler::HearAgain(const std::string& userId) {
-    // A round of repeats that is running hears its own answers; what went unheard meanwhile waits for the next one.
-    // Nor do the fetches that end a round start the next one, which would go on for as long as only changes are lost.
-    if (!m_unheard || m_unheard->userId != userId || !user || user->_id != userId || IsRepeating() ||
-        m_isFetchingAfterRepeats) {
-        return;
+Task<bool> AccountHandler::AfterRepeats(double until, std::string userId) {
+    if (IsRepeating(userId)) {
+        co_await Until([&] { return !IsRepeating(userId) || Clock::RealTime() >= until; });
     }
+    co_return !IsRepeating(userId);
+}
+
+void AccountHandler::ChangeWentUnheard(const std::string& userId, std::string_view resource) {
+    NoteUnheard(userId, resource, true);
+}
+
+void AccountHandler::NoteUnheard(const std::string& userId, std::string_view resource, bool isRepeatDue) {
+    if (!m_unheard || m_unheard->userId != userId) m_unheard = Unheard{userId};
+    m_unheard->currencies.emplace(resource);
+    m_unheard->isRepeatDue = m_unheard->isRepeatDue || isRepeatDue;
+    // What went unheard while that player's doubts were tried again waits for the next gap; anything else is a new
+    // doubt, which is tried again soon.
+    if (m_tryingFor == userId) return;
+    m_tryGap = kFirstRepeatGap;
+    m_tryDue = Clock::RealTime() + kFirstRepeatGap;
+    if (m_isScheduled) return;
+    m_answersSeen = ApiHandler::OurAnswers();
+    RepeatWhileUnheard();
+}
+
+Fire AccountHandler::RepeatWhileUnheard() {
+    m_isScheduled = true;
+    const Finally unscheduled([this] { m_isScheduled = false; });
+    while (m_unheard) {
+        bool wasAway = false;
+        co_await Until([&] { return IsTryDue(wasAway); });
+        if (!m_unheard) break;
+        co_await TryAgain(m_unheard->userId);
+        m_answersSeen = ApiHandler::OurAnswers();
+        m_tryGap = std::min(2 * m_tryGap, kLongestRepeatGap);
+        m_tryDue = Clock::RealTime() + m_tryGap;
+    }
+}
+
+bool AccountHandler::IsTryDue(bool& wasAway) const {
+    if (!m_unheard) return true;
+    if (!Application::IsInForeground()) {
+        wasAway = true;
+        return false;
+    }
+    if (!IsLoggedIn(m_unheard->userId)) return false;
+    return wasAway || Clock::RealTime() >= m_tryDue || ApiHandler::OurAnswers() != m_answersSeen;
+}
+
+Task<> AccountHandler::TryAgain(std::string userId) {
+    // What goes unheard from here on is left for the next try.
     const Unheard unheard = *std::exchange(m_unheard, std::nullopt);
+    const double deadline = Clock::RealTime() + kRepeatSeconds;
+    m_tryDeadline = deadline;
+    m_tryingFor = userId;
+    const Finally ended([this] {
+        m_tryDeadline = kNoDeadline;
+        m_tryingFor.clear();
+    });
+    Log::Info("Trying again what went unheard of {}", userId);
     if (unheard.isRepeatDue) Log::Guarded(onHeardAgain);
-    if (!unheard.currencies.empty()) FetchAfterRepeats(userId, unheard.currencies);
-}
-
-Fire AccountHandler::FetchAfterRepeats(std::string userId, std::set<std::string> currencies) {
-    try {
-        if (IsRepeating()) co_await WhenAll(m_repeats);
-    } catch (const std::exception&) {
-        // Each repeat has logged what stopped it.
-    }
-    m_isFetchingAfterRepeats = true;
-    const Finally fetched([this] { m_isFetchingAfterRepeats = false; });
+    co_await AfterRepeats(deadline, userId);
     for (const Currency& currency : {kGems, kTickets, kCoins}) {
-        if (!currencies.contains(currency.resource) || !user || user->_id != userId) continue;
+        if (!unheard.currencies.contains(currency.resource)) continue;
         try {
-            co_await Fetch(currency, kNoDeadline);
+            // A player who logged out meanwhile is fetched for at a later try, once logged in again.
+            if (IsLoggedIn(userId)) co_await Fetch(currency, deadline);
+            if (IsLoggedIn(userId)) continue;
         } catch (const std::exception&) {
-            // Then the next change or fetch tells the balance.
+            // Left for the next try.
         }
+        NoteUnheard(userId, currency.resource, false);
     }
 }
 

@@ -56,7 +56,7 @@ public:
 
     /// These fail without a user, and without a reply by `until`.
     Task<> FetchGems(double until = kNoDeadline);
-    Task<> FetchTickets();
+    Task<> FetchTickets(double until = kNoDeadline);
     Task<> FetchCoins(double until = kNoDeadline);
     /// Fetches all three in turn. A failure ends it silently, and leaves the counters as they are.
     Task<> TryFetchWallet();
@@ -78,8 +78,9 @@ public:
         /// No answer came, or none that could be read, so whether it was made is not known.
         Unheard,
         /// It was never sent, so nothing was made: its key did not reach the disk, what it waited behind had not
-        /// ended by its deadline, or no player was logged in. While a change sent before for the same purpose is in
-        /// doubt, such a one is unheard instead, since that one may have been made.
+        /// ended by its deadline, no player was logged in, or another player than the one who asked for it was logged
+        /// in by then. While a change sent before for the same purpose is in doubt, such a one is unheard instead,
+        /// since that one may have been made.
         Unsent,
     };
 
@@ -131,21 +132,41 @@ public:
         return Change(kTickets, amount, std::move(purpose), kNoDeadline);
     }
     /// A credit of its own, as `ModifyGems` and `ModifyTickets` make without a key, that tells its answer.
-    Task<Answer> TryModifyGems(int amount) { return Modify(kGems, amount, {}); }
-    Task<Answer> TryModifyTickets(int amount) { return Modify(kTickets, amount, {}); }
-    /// These repeat a payment in doubt without a tap, under the key that was stored with it, and never make a key: when
-    /// the doubt has ended or its payment is on its way, just before the repeat would be sent, they send nothing and
-    /// give nothing. Our server's refusal ends the doubt.
-    Task<std::optional<Answer>> SettleGems(int cost, std::string purpose, DoubtEnd end = DoubtEnd::WithAnswer) {
-        return Settle(kGems, -cost, std::move(purpose), end);
+    Task<Answer> TryModifyGems(int amount) { return Modify(kGems, amount, {}, kNoDeadline, {}); }
+    Task<Answer> TryModifyTickets(int amount) { return Modify(kTickets, amount, {}, kNoDeadline, {}); }
+    /// These repeat a payment in doubt of the logged-in player without a tap, under the key that was stored with it,
+    /// and never make a key: when the doubt has ended or its payment is on its way, just before the repeat would be
+    /// sent, they send nothing and give nothing. Our server's refusal ends the doubt. A repeat that no answer has
+    /// reached by `until` is unheard, and the doubt stays.
+    Task<std::optional<Answer>> SettleGems(int cost, std::string purpose, double until = kNoDeadline,
+                                           DoubtEnd end = DoubtEnd::WithAnswer) {
+        return Settle(kGems, -cost, std::move(purpose), until, end);
     }
-    Task<std::optional<Answer>> SettleTickets(int cost, std::string purpose) {
-        return Settle(kTickets, -cost, std::move(purpose));
+    Task<std::optional<Answer>> SettleTickets(int cost, std::string purpose, double until = kNoDeadline) {
+        return Settle(kTickets, -cost, std::move(purpose), until, DoubtEnd::WithAnswer);
     }
-    Task<std::optional<Answer>> SettleCoins(int cost, std::string purpose, DoubtEnd end = DoubtEnd::WithAnswer) {
-        return Settle(kCoins, -cost, std::move(purpose), end);
+    Task<std::optional<Answer>> SettleCoins(int cost, std::string purpose, double until = kNoDeadline,
+                                            DoubtEnd end = DoubtEnd::WithAnswer) {
+        return Settle(kCoins, -cost, std::move(purpose), until, end);
     }
-    /// A tap's payment is sent only once this has ended, and ends unheard, unsent, when it has not by its deadline.
+
+    /// While a change of the logged-in player is unheard, the game tries again without a tap, on `Clock::RealTime()`:
+    /// first this long after the change ended unheard...
+    static constexpr double kFirstRepeatGap = 2;
+    /// ...then at gaps that double up to this one, while the game is in the foreground and that player is logged in,
+    /// until no change of that player is unheard. Coming back from the background tries at once, and so does our
+    /// server's answer to any call (`ApiHandler::OurAnswers`).
+    static constexpr double kLongestRepeatGap = 60;
+    /// Each try ends this long after it began, so that a tap's payment that waits behind one is still sent within its
+    /// own deadline.
+    static constexpr double kRepeatSeconds = 10;
+    /// The moment of `Clock::RealTime()` by which the try that is running ends, for whoever repeats in it.
+    double RepeatDeadline() const { return m_tryDeadline; }
+    /// For a change of that player's "gems", "tickets" or "coins" that is not made through this class (an owed
+    /// credit's) and went unheard: the schedule tries again.
+    void ChangeWentUnheard(const std::string& userId, std::string_view resource);
+    /// A tap's payment of the logged-in player is sent only once the repeats of that player that were handed over here
+    /// have ended, and ends unsent when they have not by its deadline.
     void HoldPaymentsUntil(Task<> repeat);
     /// Whether a change for that purpose was sent and has not been confirmed.
     static bool IsPaymentInDoubt(const std::string& purpose);
@@ -158,9 +179,11 @@ public:
     Event<User> onLoggedIn;
     /// Also after an express login, which does not raise `onLoggedIn`.
     Event<> onAnyLogin;
-    /// Raised at our server's first answer to a change or a fetch of the wallet after a change of the logged-in
-    /// player's went unheard, while that player is logged in. Whoever sees payments in doubt through without a tap
-    /// repeats them then, and hands the repeat to `HoldPaymentsUntil`.
+    /// Raised at each try of the schedule above, while a change of the logged-in player is unheard: this is where
+    /// every kind of doubt that is seen through without a tap subscribes. The subscriber starts the repeat of that
+    /// player's doubts of its kind, each under its stored key and ending by `RepeatDeadline()` (a `Settle...` with
+    /// that deadline), and hands it to `HoldPaymentsUntil`. Once what was handed over has ended, the try fetches each
+    /// currency whose change went unheard. A try that is not heard leaves its doubts for the next one.
     Event<> onHeardAgain;
     BalanceEvent onGemsUpdated;
     BalanceEvent onTicketsUpdated;
@@ -192,23 +215,28 @@ private:
     /// Stores a new guest whom our server has made in the stored player's place, with a new phone's cut of the wallet.
     void StoreInPlaceOfStored(const User& guest, const std::string& why);
     Task<> Fetch(Currency currency, double until);
-    Task<Answer> Modify(Currency currency, int amount, std::string idempotencyKey, double until = kNoDeadline);
+    /// For that player, and for nobody when another one is logged in meanwhile.
+    Task<Answer> Modify(Currency currency, int amount, std::string idempotencyKey, double until, std::string userId);
     Task<Answer> Change(Currency currency, int amount, std::string purpose, double until,
                         DoubtEnd end = DoubtEnd::WithAnswer);
-    Task<Answer> ChangeOnce(Currency currency, int amount, std::string purpose, double until, DoubtEnd end);
-    Task<std::optional<Answer>> Settle(Currency currency, int amount, std::string purpose,
-                                       DoubtEnd end = DoubtEnd::WithAnswer);
+    Task<Answer> ChangeOnce(Currency currency, int amount, std::string purpose, double until, std::string userId,
+                            DoubtEnd end);
+    Task<std::optional<Answer>> Settle(Currency currency, int amount, std::string purpose, double until, DoubtEnd end);
     /// Keeps the change as the one on its way for that purpose until it is answered.
     Task<Answer> OnItsWay(std::string purpose, Task<Answer> change);
     /// Sends under the key that is stored for the purpose.
     Task<Answer> SendStored(Currency currency, int amount, std::string purpose, double until, bool isRepeat,
-                            DoubtEnd end);
-    /// Whether the repeats that payments wait for have ended by `until`.
-    Task<bool> AfterRepeats(double until);
-    bool IsRepeating();
-    /// After a change that went unheard, the next answer of our server starts the repeats and fetches that currency.
-    void HearAgain(const std::string& userId);
-    Fire FetchAfterRepeats(std::string userId, std::set<std::string> currencies);
+                            std::string userId, DoubtEnd end);
+    /// Whether the repeats of that player that payments wait for have ended by `until`.
+    Task<bool> AfterRepeats(double until, std::string userId);
+    bool IsRepeating(const std::string& userId);
+    /// Notes a change of that player that went unheard, and starts the schedule when it is not running.
+    void NoteUnheard(const std::string& userId, std::string_view resource, bool isRepeatDue);
+    Fire RepeatWhileUnheard();
+    /// Whether the schedule should try now, or stop.
+    bool IsTryDue(bool& wasAway) const;
+    Task<> TryAgain(std::string userId);
+    bool IsLoggedIn(const std::string& userId) const { return user && user->_id == userId; }
     std::string LoggedInId() const;
     void SetBalance(const std::string& userId, const Currency& currency, int amount, bool isFetch);
 
@@ -229,15 +257,28 @@ private:
     };
     /// The changes of each currency that have been sent and not answered yet.
     std::map<std::string, Overlap> m_changesOnTheirWay;
-    /// The player whose changes of these currencies went unheard since our server last answered.
+    /// The player whose changes went unheard since the last try: the currencies to fetch, and whether a change, not
+    /// only a fetch, went unheard.
     struct Unheard {
         std::string userId;
         std::set<std::string> currencies;
         bool isRepeatDue = false;
     };
     std::optional<Unheard> m_unheard;
-    std::vector<Task<>> m_repeats;
-    bool m_isFetchingAfterRepeats = false;
+    struct HeldRepeat {
+        std::string userId;
+        Task<> repeat;
+    };
+    std::vector<HeldRepeat> m_repeats;
+    bool m_isScheduled = false;
+    /// The moment of the next try, and the gap after it.
+    double m_tryDue = 0;
+    double m_tryGap = kFirstRepeatGap;
+    /// `ApiHandler::OurAnswers()` when the last try ended, or when the schedule began.
+    int m_answersSeen = 0;
+    double m_tryDeadline = kNoDeadline;
+    /// The player of the try that is running, or empty.
+    std::string m_tryingFor;
 };
 
 }  // namespace Tandrel::Account

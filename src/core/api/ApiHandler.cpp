@@ -13,6 +13,7 @@
 #include "engine/io/Crypto.h"
 #include "engine/io/Files.h"
 #include "engine/runtime/Clock.h"
+#include "engine/runtime/RunLocal.h"
 #include "engine/runtime/Strings.h"
 
 namespace Tandrel::Api {
@@ -74,11 +75,15 @@ bool IsPastDeadline(const Attempts& call) {
     return Clock::RealTime() >= call.deadline;
 }
 
+RunLocal<int> ourAnswers{0};
+
 void Hear(const Attempts& call, const HttpTransfer& reply) {
     const auto mark = reply.headers.find(ToLower(ApiHandler::kRefusalHeader));
     call.heard->status = reply.status;
     call.heard->refusal = mark == reply.headers.end() ? "" : mark->second;
     call.heard->isDirect = call.isConfigured && reply.redirects == 0;
+    const bool isSuccess = reply.status >= kFirstSuccess && reply.status <= kLastSuccess;
+    if (call.heard->isDirect && !isSuccess && !call.heard->refusal.empty()) ++*ourAnswers;
 }
 
 /// One attempt: the reply's text, or nothing after a failure, which is logged.
@@ -157,6 +162,20 @@ ApiHandler& ApiHandler::Hear(std::shared_ptr<Heard> heard) {
 ApiHandler& ApiHandler::Until(double realTimeDeadline) {
     m_deadline = realTimeDeadline;
     return *this;
+}
+
+int ApiHandler::OurAnswers() {
+    return *ourAnswers;
+}
+
+std::shared_ptr<ApiHandler::Heard> ApiHandler::HeardOfNextCall() {
+    if (!m_heard) m_heard = std::make_shared<Heard>();
+    return m_heard;
+}
+
+void ApiHandler::Read(const Heard& heard, bool isRead) {
+    const bool isSuccess = heard.status >= kFirstSuccess && heard.status <= kLastSuccess;
+    if (isRead && heard.isDirect && isSuccess) ++*ourAnswers;
 }
 
 bool ApiHandler::IsOurRefusal(const Heard& heard, int status, std::string_view refused) {

@@ -76,16 +76,21 @@ public:
     /// Whether the last attempt was answered by our server itself, straight from the configured address, with this
     /// status and the mark of this refusal. Nothing else is a refusal: a gateway's page, a redirect or silence.
     static bool IsOurRefusal(const Heard& heard, int status, std::string_view refused);
+    /// How many answers our server itself has given in this run, to any call: replies straight from the configured
+    /// address with a 2xx status and a body that reads as the record asked for, or with the mark of a refusal.
+    static int OurAnswers();
 
     /// The three reading calls fail when the reply is not JSON for the record.
     template <class T>
     Task<std::optional<List<T>>> GetList(const std::string& endPoint, const Params& param = {}) {
-        return ReadList<T>(Get(endPoint, param));
+        const auto heard = HeardOfNextCall();
+        return ReadList<T>(Get(endPoint, param), heard);
     }
 
     template <class T>
     Task<std::shared_ptr<T>> GetOne(const std::string& endPoint, const Params& param = {}) {
-        return ReadOne<T>(Get(endPoint, param));
+        const auto heard = HeardOfNextCall();
+        return ReadOne<T>(Get(endPoint, param), heard);
     }
 
     template <class T>
@@ -96,18 +101,21 @@ public:
     /// The three changing calls log such a reply, and give nothing.
     template <class T>
     Task<std::shared_ptr<T>> Post(const std::string& endPoint, const T& body, const Params& param = {}) {
-        return ReadOrLog<T>(UpdateResources(endPoint, body.ToJson(), "POST", param));
+        const auto heard = HeardOfNextCall();
+        return ReadOrLog<T>(UpdateResources(endPoint, body.ToJson(), "POST", param), heard);
     }
 
     template <class T>
     Task<std::shared_ptr<T>> Put(const std::string& endPoint, const T& body, const std::optional<std::string>& id,
                                  const Params& param = {}) {
-        return ReadOrLog<T>(UpdateResources(id ? endPoint + "/" + *id : endPoint, body.ToJson(), "PUT", param));
+        const auto heard = HeardOfNextCall();
+        return ReadOrLog<T>(UpdateResources(id ? endPoint + "/" + *id : endPoint, body.ToJson(), "PUT", param), heard);
     }
 
     template <class TResponse>
     Task<std::shared_ptr<TResponse>> Delete(const std::string& endPoint, const std::string& id) {
-        return ReadOrLog<TResponse>(UpdateResources(endPoint + "/" + id, {}, "DELETE", {}));
+        const auto heard = HeardOfNextCall();
+        return ReadOrLog<TResponse>(UpdateResources(endPoint + "/" + id, {}, "DELETE", {}), heard);
     }
 
     /// Writes the reply to "temp.html" in the data folder, and gives that file's path.
@@ -127,23 +135,33 @@ private:
     Reply UpdateResources(const std::string& endPoint, std::string body, std::string method, const Params& param);
     Reply Send(const std::string& endPoint, const Params& param, HttpRequest request);
 
+    /// The next call's, made here when the caller asked for none.
+    std::shared_ptr<Heard> HeardOfNextCall();
+    /// A record that was read from a reply straight from the configured server is one of our server's answers.
+    static void Read(const Heard& heard, bool isRead);
+
     template <class T>
-    static Task<std::optional<List<T>>> ReadList(Reply reply) {
+    static Task<std::optional<List<T>>> ReadList(Reply reply, std::shared_ptr<Heard> heard) {
         const auto text = co_await reply;
-        co_return text ? JsonReader::Parse<std::optional<List<T>>>(*text) : std::nullopt;
+        auto list = text ? JsonReader::Parse<std::optional<List<T>>>(*text) : std::nullopt;
+        Read(*heard, list.has_value());
+        co_return list;
     }
 
     template <class T>
-    static Task<std::shared_ptr<T>> ReadOne(Reply reply) {
+    static Task<std::shared_ptr<T>> ReadOne(Reply reply, std::shared_ptr<Heard> heard) {
         const auto text = co_await reply;
-        co_return text && !text->starts_with('[') ? JsonReader::Parse<std::shared_ptr<T>>(*text) : nullptr;
+        auto record = text && !text->starts_with('[') ? JsonReader::Parse<std::shared_ptr<T>>(*text) : nullptr;
+        Read(*heard, record != nullptr);
+        co_return record;
     }
 
     template <class T>
-    static Task<std::shared_ptr<T>> ReadOrLog(Reply reply) {
+    static Task<std::shared_ptr<T>> ReadOrLog(Reply reply, std::shared_ptr<Heard> heard) {
         const auto text = co_await reply;
         std::shared_ptr<T> record;
         if (text) Log::Guarded([&] { record = JsonReader::Parse<std::shared_ptr<T>>(*text); });
+        Read(*heard, record != nullptr);
         co_return record;
     }
 

@@ -47,10 +47,10 @@ void FirstPlayManager::OnCreate() {
     m_isCutDue = isFirstPlay;
     const auto account = Account::AccountHandler::Instance();
     account->onAnyLogin.Add(this, [this] { CutSurplus(); });
-    // A cut that went unheard is repeated at our server's next answer, before the player's next payment is sent. One
+    // A cut that went unheard is repeated at each try of the schedule, before the player's next payment is sent. One
     // that is on its way answers for itself, and may be waiting for the repeats.
     account->onHeardAgain.Add(this, [this, account] {
-        if (!m_cut || m_cut->IsDone()) account->HoldPaymentsUntil(CutSurplus());
+        if (!m_cut || m_cut->IsDone()) account->HoldPaymentsUntil(CutSurplus(account->RepeatDeadline()));
     });
     if (isFirstPlay) {
         PrepareFirstRun();
@@ -72,13 +72,15 @@ Fire FirstPlayManager::PrepareFirstRun() {
     for (const auto key : {Keys::kSoundSettingAwake, Keys::kEnableMusic, Keys::kEnableSound}) StoreIfMissing(key, 1);
 }
 
-Task<> FirstPlayManager::CutSurplus() {
+Task<> FirstPlayManager::CutSurplus(double until) {
     const auto account = Account::AccountHandler::Instance();
-    if ((!m_cut || m_cut->IsDone()) && account->user) m_cut = Cut(account->user->_id, std::exchange(m_isCutDue, false));
+    if ((!m_cut || m_cut->IsDone()) && account->user) {
+        m_cut = Cut(account->user->_id, std::exchange(m_isCutDue, false), until);
+    }
     if (m_cut) co_await *m_cut;
 }
 
-Task<> FirstPlayManager::Cut(std::string playerId, bool isWhole) {
+Task<> FirstPlayManager::Cut(std::string playerId, bool isWhole, double until) {
     const auto account = Account::AccountHandler::Instance();
     const std::string gems = Keys::FirstRunCut("gems", playerId);
     const std::string tickets = Keys::FirstRunCut("tickets", playerId);
@@ -90,8 +92,8 @@ Task<> FirstPlayManager::Cut(std::string playerId, bool isWhole) {
         co_return;
     }
     // Only a cut in doubt is repeated, under its own key.
-    const auto gemsCut = account->SettleGems(kSurplusGems, gems);
-    const auto ticketsCut = account->SettleTickets(kSurplusTickets, tickets);
+    const auto gemsCut = account->SettleGems(kSurplusGems, gems, until);
+    const auto ticketsCut = account->SettleTickets(kSurplusTickets, tickets, until);
     co_await gemsCut;
     co_await ticketsCut;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <memory>
 #include <optional>
 
@@ -17,8 +18,8 @@ namespace Tandrel::App {
 
 /// Prepares a first run, which lasts until the player has played, bought or linked something: it brings a new guest's
 /// wallet down to its starting amounts and offers a first story. A cut of the wallet that was not confirmed is made
-/// again after each later login of that player and at our server's next answer, and counts once. It comes with the home
-/// screen and lives from then on.
+/// again after each later login of that player and at each try of the account's schedule, and counts once. It comes
+/// with the home screen and lives from then on.
 class FirstPlayManager : public PlacedService<FirstPlayManager> {
 public:
     /// Ends the first run, so that later launches keep this player.
@@ -36,8 +37,9 @@ private:
     Fire PrepareFirstRun();
     /// Takes the surplus of the first player who logs in during a first run and, at any later call, what of a
     /// player's surplus may not have been taken yet. A call while a cut is on its way waits for that one.
-    Task<> CutSurplus();
-    Task<> Cut(std::string playerId, bool isWhole);
+    /// A repeat that is not heard by `until` leaves that cut in doubt.
+    Task<> CutSurplus(double until = std::numeric_limits<double>::infinity());
+    Task<> Cut(std::string playerId, bool isWhole, double until);
 
     Ref<Object> m_firstPlayUI;
     Ref<Button> m_offlineBookBtn1;

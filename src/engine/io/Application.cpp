@@ -18,6 +18,7 @@ struct State {
     std::string clipboard;
     Vec2 screenSize{1080, 1920};
     bool isNetworkReachable = true;
+    bool isInForeground = true;
     bool isQuitRequested = false;
 };
 
@@ -71,6 +72,14 @@ bool IsNetworkReachable() {
 
 void SetNetworkReachable(bool isReachable) {
     state->isNetworkReachable = isReachable;
+}
+
+bool IsInForeground() {
+    return state->isInForeground;
+}
+
+void SetInForeground(bool isInForeground) {
+    state->isInForeground = isInForeground;
 }
 
 Vec2 ScreenSize() {

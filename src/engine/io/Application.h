@@ -33,6 +33,10 @@ Language SystemLanguage();
 bool IsNetworkReachable();
 void SetNetworkReachable(bool isReachable);
 
+/// False while the game is in the background.
+bool IsInForeground();
+void SetInForeground(bool isInForeground);
+
 /// The window's size in pixels.
 Vec2 ScreenSize();
 void SetScreenSize(Vec2 size);

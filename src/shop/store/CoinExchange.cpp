@@ -98,7 +98,7 @@ bool IsAllOnItsWay(int gems) {
     return account->user && account->IsPaymentOnItsWay(PurposeOf(gems, account->user->_id));
 }
 
-Task<std::vector<OwedCredit>> SettleWhatIsInDoubt() {
+Task<std::vector<OwedCredit>> SettleWhatIsInDoubt(double until) {
     const Ref<AccountHandler> account = AccountHandler::Instance();
     std::vector<OwedCredit> credits;
     if (!account->user) co_return credits;
@@ -106,7 +106,8 @@ Task<std::vector<OwedCredit>> SettleWhatIsInDoubt() {
     for (const Doubt& doubt : InDoubt(playerId)) {
         if (!account->user || account->user->_id != playerId) break;
         if (OwedCredits::PendingFor(doubt.purpose)) continue;
-        const auto answer = co_await account->SettleCoins(doubt.gems * kCoinsPerGem, doubt.purpose, kEndWithGems);
+        const auto answer =
+            co_await account->SettleCoins(doubt.gems * kCoinsPerGem, doubt.purpose, until, kEndWithGems);
         if (answer == AccountHandler::Answer::Made) {
             credits.push_back(OwedCredits::Record(playerId, {{ItemType::gem, doubt.gems}}, doubt.purpose).front());
         }

@@ -156,11 +156,11 @@ void OwedCredits::KeepPending() {
 void OwedCredits::OnCreate() {
     if (!ClaimInstance()) return;
     const Ref<AccountHandler> account = AccountHandler::Instance();
-    account->onAnyLogin.Add(this, &OwedCredits::SendWhatIsLeft);
-    account->onHeardAgain.Add(this, &OwedCredits::SeeExchangesThrough);
+    account->onAnyLogin.Add(this, &OwedCredits::SendAfterLogin);
+    account->onHeardAgain.Add(this, &OwedCredits::SeeOwedThrough);
 }
 
-Task<int> OwedCredits::Send(OwedCredit credit) {
+Task<int> OwedCredits::Send(OwedCredit credit, double until) {
     if (!IsOwedToLoggedInPlayer(credit)) throw std::runtime_error("The player who is owed a credit is not logged in");
     // Sent without a record on the disk, a credit whose reply is lost would be lost with the run.
     if (!credit.isKept) throw std::runtime_error("A credit is owed whose record the disk refused");
@@ -174,11 +174,14 @@ Task<int> OwedCredits::Send(OwedCredit credit) {
     const auto reply = co_await ApiHandler::Configured()
                            .AddHeader(ApiHandler::kIdempotencyKey, credit.idempotencyKey)
                            .Hear(heard)
+                           .Until(until)
                            .Post(path, Account::WalletAmount{credit.item.itemCount}, {"action=add"});
     if (!reply) {
         if (ApiHandler::IsOurRefusal(*heard, ApiHandler::kBalanceRefusalStatus, ApiHandler::kRefusedBalance)) {
             const std::vector<OwedCredit> kept = GiveNewKey(credit.idempotencyKey);
             if (!kept.empty()) SendKept(kept);
+        } else {
+            AccountHandler::Instance()->ChangeWentUnheard(user->_id, isGems ? "gems" : "tickets");
         }
         throw std::runtime_error(fmt::format("The credit to {} got no reply", path));
     }
@@ -189,19 +192,28 @@ Task<int> OwedCredits::Send(OwedCredit credit) {
     co_return reply->amount;
 }
 
-Fire OwedCredits::SendWhatIsLeft() {
-    co_await CoinExchange::SettleWhatIsInDoubt();
-    co_await UndonePayments::SeeThrough();
+Fire OwedCredits::SendAfterLogin() {
+    co_await SendWhatIsLeft(AccountHandler::kNoDeadline);
+}
+
+void OwedCredits::SeeOwedThrough() {
+    const Ref<AccountHandler> account = AccountHandler::Instance();
+    account->HoldPaymentsUntil(SendWhatIsLeft(account->RepeatDeadline()));
+}
+
+Task<> OwedCredits::SendWhatIsLeft(double until) {
+    co_await CoinExchange::SettleWhatIsInDoubt(until);
+    co_await UndonePayments::SeeThrough(until);
     // What is pending goes below once it is stored.
     if (!pending->empty()) SaveWithPending(LoadStored());
-    co_await SendEach(LoadStored());
+    co_await SendEach(LoadStored(), until);
 }
 
 Fire OwedCredits::SendKept(std::vector<OwedCredit> credits) {
-    co_await SendEach(std::move(credits));
+    co_await SendEach(std::move(credits), AccountHandler::kNoDeadline);
 }
 
-Task<> OwedCredits::SendEach(std::vector<OwedCredit> credits) {
+Task<> OwedCredits::SendEach(std::vector<OwedCredit> credits, double until) {
     const Ref<AccountHandler> account = AccountHandler::Instance();
     for (const OwedCredit& credit : credits) {
         // Another way may have sent it meanwhile.
@@ -210,37 +222,12 @@ Task<> OwedCredits::SendEach(std::vector<OwedCredit> credits) {
             continue;
         }
         try {
-            co_await Send(credit);
+            co_await Send(credit, until);
             // A repeat is answered with the balance of its first arrival.
-            co_await (credit.item.itemType == ItemType::gem ? account->FetchGems() : account->FetchTickets());
+            co_await (credit.item.itemType == ItemType::gem ? account->FetchGems(until) : account->FetchTickets(until));
         } catch (const std::exception& error) {
             Log::Exception(error);
         }
-    }
-}
-
-void OwedCredits::SeeExchangesThrough() {
-    AccountHandler::Instance()->HoldPaymentsUntil(SendExchangedGems());
-    UndonePayments::SeeThrough();
-}
-
-Task<> OwedCredits::SendExchangedGems() {
-    const std::vector<OwedCredit> credits = co_await CoinExchange::SettleWhatIsInDoubt();
-    for (const OwedCredit& credit : credits) {
-        // A pending one is sent once it is stored.
-        if (!credit.isKept || m_keysOnTheirWay.contains(credit.idempotencyKey)) continue;
-        try {
-            co_await Send(credit);
-        } catch (const std::exception& error) {
-            Log::Exception(error);
-        }
-    }
-    if (credits.empty()) co_return;
-    try {
-        // A repeat is answered with the balance of its first arrival.
-        co_await AccountHandler::Instance()->FetchGems();
-    } catch (const std::exception& error) {
-        Log::Exception(error);
     }
 }
 

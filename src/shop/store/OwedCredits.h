@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/account/AccountHandler.h"
 #include "core/utility/PlacedService.h"
 #include "shop/store/Rewards.h"
 
@@ -29,9 +30,9 @@ struct OwedCredit {
 };
 
 /// Keeps on the device whatever has been paid for until the server has credited it, and sends what is left after that
-/// player's next login. A credit is written by a checked save, together with the end of the payment in doubt that it
-/// follows, or not at all: until that save reaches the disk, the credit is pending, and that payment stays in doubt on
-/// the disk. It lives for the whole run.
+/// player's next login and at each try of the account's schedule. A credit is written by a checked save, together
+/// with the end of the payment in doubt that it follows, or not at all: until that save reaches the disk, the credit is
+/// pending, and that payment stays in doubt on the disk. It lives for the whole run.
 class OwedCredits : public PlacedService<OwedCredits> {
 public:
     /// The logged-in player or, without one, the player whom the device last logged in.
@@ -52,19 +53,23 @@ public:
 
     /// Credits the item, strikes it off and stores the new balance in the user record, raising no event. Gives that
     /// balance; fails, leaving the item owed, when its player is not logged in, its record is not on the disk or the
-    /// server does not confirm. When our server refuses it, it gets a new key for its next try.
-    Task<int> Send(OwedCredit credit);
+    /// server does not confirm by `until`. When our server refuses it, it gets a new key for its next try; when no
+    /// answer comes, the account's schedule tries again.
+    Task<int> Send(OwedCredit credit, double until = Account::AccountHandler::kNoDeadline);
 
 private:
     /// Tries the save of the pending credits once more, and sends those that reached the disk.
     void KeepPending();
-    Fire SendWhatIsLeft();
+    Fire SendAfterLogin();
+    /// Repeats the logged-in player's exchanges and undone payments in doubt, and sends what is owed to that player, at
+    /// a try of the account's schedule.
+    void SeeOwedThrough();
+    /// Repeats the exchanges and the undone payments, then sends every credit owed to the logged-in player, each
+    /// ending by `until`.
+    Task<> SendWhatIsLeft(double until);
     /// Those that are still owed to the logged-in player and not on their way, one by one.
-    Task<> SendEach(std::vector<OwedCredit> credits);
+    Task<> SendEach(std::vector<OwedCredit> credits, double until);
     Fire SendKept(std::vector<OwedCredit> credits);
-    /// Repeats the logged-in player's exchanges in doubt, and credits the gems of those that the server confirms.
-    void SeeExchangesThrough();
-    Task<> SendExchangedGems();
 
     std::set<std::string> m_keysOnTheirWay;
 };

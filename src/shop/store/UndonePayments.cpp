@@ -61,7 +61,7 @@ std::vector<Waiting> WaitingFor(const std::string& playerId) {
 }
 
 /// Gives the refunds that the server's answers have left owed. An undo made while the round runs is tried in it too.
-Task<std::vector<OwedCredit>> Settle(std::string playerId) {
+Task<std::vector<OwedCredit>> Settle(std::string playerId, double until) {
     const Ref<AccountHandler> account = AccountHandler::Instance();
     std::vector<OwedCredit> refunds;
     std::set<std::string> tried;
@@ -75,7 +75,7 @@ Task<std::vector<OwedCredit>> Settle(std::string playerId) {
             if (OwedCredits::PendingFor(undo.purpose)) continue;
             // The doubt ends only in the checked save that records the refund, so that the disk never holds the one
             // without the other.
-            const auto answer = co_await account->SettleGems(undo.cost, undo.purpose, kEndWithRefund);
+            const auto answer = co_await account->SettleGems(undo.cost, undo.purpose, until, kEndWithRefund);
             if (answer == AccountHandler::Answer::Made) {
                 refunds.push_back(OwedCredits::Record(playerId, {{ItemType::gem, undo.cost}}, undo.purpose).front());
             }
@@ -84,15 +84,15 @@ Task<std::vector<OwedCredit>> Settle(std::string playerId) {
     co_return refunds;
 }
 
-Task<> Round() {
+Task<> Round(double until) {
     const Ref<AccountHandler> account = AccountHandler::Instance();
     if (!account->user) co_return;
-    const std::vector<OwedCredit> refunds = co_await Settle(account->user->_id);
+    const std::vector<OwedCredit> refunds = co_await Settle(account->user->_id, until);
     for (const OwedCredit& refund : refunds) {
         // A pending one is sent once it is stored.
         if (!refund.isKept) continue;
         try {
-            co_await OwedCredits::instance->Send(refund);
+            co_await OwedCredits::instance->Send(refund, until);
         } catch (const std::exception& error) {
             // It stays owed, and goes with the next login's.
             Log::Exception(error);
@@ -101,7 +101,7 @@ Task<> Round() {
     if (refunds.empty()) co_return;
     try {
         // A repeat is answered with the balance of its first arrival, and a credit raises no event.
-        co_await account->FetchGems();
+        co_await account->FetchGems(until);
     } catch (const std::exception& error) {
         Log::Exception(error);
     }
@@ -128,9 +128,9 @@ bool IsAnyWaiting() {
     return user && !WaitingFor(user->_id).empty();
 }
 
-Task<> SeeThrough() {
+Task<> SeeThrough(double until) {
     if (!running->has_value() || (*running)->IsDone()) {
-        *running = Round();
+        *running = Round(until);
         AccountHandler::Instance()->HoldPaymentsUntil(**running);
     }
     return **running;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/account/AccountHandler.h"
 #include "engine/runtime/Task.h"
 
 /// A payment of gems for an option, an answer or a style that went unheard is undone when the reader takes another at
@@ -21,7 +22,8 @@ bool IsAnyWaiting();
 /// Repeats each of the logged-in player's undos, the round that is running if there is one, with the payments of taps
 /// held behind it. For each that the server made, the doubt ends in the checked save that records the refund as owed,
 /// and only then is the refund sent. Our server's refusal ends an undo with nothing to give back; one that is not
-/// answered waits for the next round, and a refund that is not credited stays owed.
-Task<> SeeThrough();
+/// answered by `until` waits for the next round, and a refund that is not credited stays owed. A round that is running
+/// keeps its own deadline.
+Task<> SeeThrough(double until = Account::AccountHandler::kNoDeadline);
 
 }  // namespace Tandrel::Store::UndonePayments

@@ -1,5 +1,6 @@
 #include "story/ui/GemPayment.h"
 
+#include "engine/runtime/Clock.h"
 #include "library/Notice.h"
 #include "library/WaitingSign.h"
 #include "shop/store/IAPPackPopup.h"
@@ -11,13 +12,22 @@ namespace Tandrel::Story::GemPayment {
 
 using Account::AccountHandler;
 
+namespace {
+
+/// An undo is repeated within the time of one of the account's tries, so that a tap behind it is still sent in its own.
+double RepeatDeadline() {
+    return Clock::RealTime() + AccountHandler::kRepeatSeconds;
+}
+
+}  // namespace
+
 Task<bool> Pay(Ref<Component> payer, int cost, std::string key, Template packOffer, double until) {
     if (cost <= 0) co_return true;
     AccountHandler::Answer answer = AccountHandler::Answer::Unheard;
     try {
         const Library::WaitingSign sign(payer ? &payer->Owner() : nullptr);
         // Gems that an undo gives back may be what pays for this, so it is sent once the undo has been answered.
-        if (Store::UndonePayments::IsAnyWaiting()) Store::UndonePayments::SeeThrough();
+        if (Store::UndonePayments::IsAnyWaiting()) Store::UndonePayments::SeeThrough(RepeatDeadline());
         answer = co_await AccountHandler::Instance()->TryPayGems(cost, key, until);
     } catch (const std::exception& error) {
         Log::Error("A payment of {} gems failed: {}", cost, error.what());
@@ -40,7 +50,7 @@ void UndoTheOthers(const std::vector<Offered>& offer, std::string_view taken) {
     for (const Offered& other : offer) {
         if (other.key != taken) isUndone = Store::UndonePayments::Undo(other.key, other.cost) || isUndone;
     }
-    if (isUndone) Store::UndonePayments::SeeThrough();
+    if (isUndone) Store::UndonePayments::SeeThrough(RepeatDeadline());
 }
 
 void Unheard(const Ref<Component>& payer) {

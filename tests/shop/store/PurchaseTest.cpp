@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <condition_variable>
 #include <functional>
+#include <iostream>
 #include <limits>
 #include <map>
 #include <mutex>
@@ -42,6 +43,24 @@ protected:
     void OpenShop(const char* counter = "m_gemBtn") {
         Arrive();
         Tap(counter);
+    }
+
+    /// Without a tap, the home's counters come to show the server's wallet, which holds this.
+    void ExpectShownWithoutATap(Wallet server, double seconds = 5) {
+        const auto isShown = [&] {
+            return TextOf("m_gemLabel") == std::to_string(server.gems) &&
+                   TextOf("m_ticketLabel") == std::to_string(server.tickets) &&
+                   TextOf("m_coinLabel") == std::to_string(server.coins);
+        };
+        StepUntil(isShown, "the server's wallet on the screen", seconds);
+        m_server->Clear();
+        EXPECT_EQ(ServerWallet(), server);
+    }
+
+    void StartAfresh() {
+        m_server.reset();
+        GameTest::StartAfresh();
+        m_server.emplace(*Game().LocalServer());
     }
 };
 
@@ -193,11 +212,12 @@ TEST_F(Purchases, WhatTheServerDidNotConfirmArrivesOnceAfterARestart) {
     m_server->Fail("/gems?action=add", Fault::LoseReply);
     Buy("diamond1.iap");
     DismissNotice(kOwedNotice);
-    ExpectChange({20});
+    // The schedule sends the first pack's gems again too, and their replies are lost as well.
+    ExpectChange({150 + 20});
     EXPECT_TRUE(CanTap("diamond1.iap"));
 
     Relaunch();
-    ExpectChange({150});
+    ExpectChange({});
     EXPECT_EQ(Account::StoredIdentity::Id(), player);
     EXPECT_EQ(TextOf("m_gemLabel"), "250");
     Relaunch();
@@ -413,14 +433,13 @@ TEST_P(Exchanges, AnExchangeWithoutAnAnswerEndsUnheardAfterItsTimeAndIsSeenThrou
     DismissNotice(kExchangeUnheard);
     EXPECT_FALSE(SeesText(kWaiting));
     m_server->Clear();
-    StepSeconds(2);
+    StepSeconds(Account::AccountHandler::kFirstRepeatGap - 1);
     EXPECT_EQ(m_server->Count(kCoinSpend), 1u) << "no attempt after the deadline";
     EXPECT_EQ(TextOf("playerCoinAmountText"), "120");
-    // The late reply credits nothing yet.
-    ExpectChange({0, 0, -40});
+    // The late copy is what the schedule's repeat hears of, without a tap.
+    ExpectChange({1, 0, -40});
+    EXPECT_EQ(m_server->Count(kCoinSpend), 2u);
 
-    Relaunch();
-    ExpectChange({1});
     Relaunch();
     ExpectChange({});
 }
@@ -642,23 +661,163 @@ TEST_P(Exchanges, ARefusalForCoinsThatChangedMeanwhileShowsTheServersCoinsAndSay
 }
 
 TEST_P(Exchanges, ANewPhonesCutThatWentUnheardIsShownAtTheNextAnswer) {
-    // The home's own fetch fails too.
+    const std::pair<const char*, Fault> kFirstCopies[] = {
+        {"the cut was made and its replies were lost", Fault::LoseReply},
+        // Only a repeat under its key mends this one, since the server still holds what it gives a new player.
+        {"no copy of the cut reached the server", Fault::Refuse}};
+    for (const auto& [moment, fault] : kFirstCopies) {
+        SCOPED_TRACE(moment);
+        StartAfresh();
+        // The home's own fetch fails too.
+        m_server->Fail("GET /users/", Fault::Refuse);
+        m_server->Fail("action=spend", fault);
+        Arrive();
+        m_server->Clear();
+        ExpectShownWithoutATap(kNewGuest);
+    }
+
+    // A refusal is an answer too, and the schedule tries again at once rather than at the end of its gap.
+    StartAfresh();
     m_server->Fail("GET /users/", Fault::Refuse);
     m_server->Fail("action=spend", Fault::LoseReply);
     Arrive();
-    StepUntil([&] { return m_server->Count("tickets?action=spend") >= 3; }, "every try of the cut");
+    // Three tries go unheard, so that the next one is 16 s away.
+    StepSeconds(2 + 4 + 8 + 2);
     m_server->Clear();
     StepSeconds(1);
     EXPECT_NE(TextOf("m_gemLabel"), std::to_string(kNewGuest.gems));
-
-    // A refusal is an answer too.
     m_server->Answer(kCoinSpend, Server::RefusalReply({Server::kConflict}));
     Tap("m_coinBtn");
     Tap("exchangeSingleBtn");
     DismissNotice(kCoinsChanged);
-    ExpectChange({});
-    EXPECT_EQ(TextOf("m_gemLabel"), std::to_string(kNewGuest.gems));
-    EXPECT_EQ(TextOf("m_ticketLabel"), std::to_string(kNewGuest.tickets));
+    ExpectShownWithoutATap(kNewGuest, 3);
+}
+
+TEST_P(Exchanges, AnExchangeWhoseRepliesWereLostIsShownWithoutATap) {
+    OpenShop("m_coinBtn");
+    m_server->Fail(kCoinSpend, Fault::LoseReply);
+    Tap("exchangeSingleBtn");
+    DismissNotice(kExchangeUnheard);
+    m_server->Clear();
+    ExpectShownWithoutATap({81, 6, 80});
+    EXPECT_EQ(TextOf("playerCoinAmountText"), "80");
+}
+
+TEST_P(Exchanges, ACutThatReachedTheServerAfterItsDeadlineIsShownWithoutATap) {
+    m_server->Hold("action=spend");
+    LaunchToHome();
+    const auto account = Account::AccountHandler::Instance();
+    const auto isUnheard = [&](const char* currency) {
+        const std::string purpose = App::Keys::FirstRunCut(currency, account->user->_id);
+        return Account::AccountHandler::IsPaymentInDoubt(purpose) && !account->IsPaymentOnItsWay(purpose);
+    };
+    StepUntil([&] { return account->user && isUnheard("gems") && isUnheard("tickets"); }, "the cut to end unheard",
+              Account::AccountHandler::kPaymentSeconds + 2);
+    // Both copies arrive now, and their replies go nowhere.
+    m_server->Clear();
+    ExpectShownWithoutATap(kNewGuest);
+}
+
+TEST_P(Exchanges, APaidOptionWhoseReplyWasLostIsShownWithoutATap) {
+    WriteBook(kPaidOrFree);
+    Arrive();
+    OpenChapter();
+    StepUntil([&] { return CanTap("buyBtn"); }, "the offer");
+    m_server->Fail("gems?action=spend", Fault::LoseReply);
+    Choose("Paid");
+    DismissNotice("your wallet could not be reached");
+    m_server->Clear();
+    Tap("settingsBtn");
+    Tap("backToHomeBtn");
+    ExpectShownWithoutATap({60, 6, 120}, 10);
+}
+
+TEST_P(Exchanges, TenMinutesWithoutALinkTryEachKindOfDoubtAFewTimesAndTheForegroundAtOnce) {
+    OpenShop();
+    Preferences::SetInt("ISFIRSTPLAY", 1);
+    const std::string playerId = Account::AccountHandler::Instance()->user->_id;
+    // A pack's gems owed, an exchange and a new phone's cut in doubt, all of them unheard.
+    m_server->Fail("/users/", Fault::Refuse);
+    Buy("diamond1.iap");
+    DismissNotice(kOwedNotice);
+    StoreExchangeInDoubt("_1", 1);
+    Preferences::SetString(App::Keys::PaymentInDoubt(App::Keys::FirstRunCut("tickets", playerId)),
+                           Api::ApiHandler::NewIdempotencyKey());
+    const std::size_t before = m_server->Count("");
+    StepSeconds(600);
+    // Each call makes three attempts, all refused at once.
+    const std::pair<const char*, std::string> kKinds[] = {{"the exchange's repeats", "/coins?action=spend"},
+                                                          {"the cut's repeats", "/tickets?action=spend"},
+                                                          {"the credit", "/gems?action=add"},
+                                                          {"the fetches", fmt::format("GET /users/{}/gems", playerId)}};
+    for (const auto& [kind, pattern] : kKinds) {
+        const std::size_t tries = m_server->Count(pattern) / 3;
+        std::cout << kind << ": " << tries << " tries\n";
+        EXPECT_GE(tries, 10u) << kind << ", which go on at the longest gap";
+        EXPECT_LE(tries, 16u) << kind;
+    }
+    std::cout << "requests in all: " << m_server->Count("") - before << "\n";
+
+    // Nothing is tried in the background, and coming back tries at once: the pack's gems and the exchange's gem come,
+    // and the cut is refused, since the wallet holds fewer tickets.
+    m_server->Clear();
+    Game().SetPaused(true);
+    const std::size_t paused = m_server->Count("/users/");
+    StepSeconds(Account::AccountHandler::kLongestRepeatGap * 2);
+    EXPECT_EQ(m_server->Count("/users/"), paused);
+    Game().SetPaused(false);
+    ExpectShownWithoutATap({kNewGuest.gems + 20 + 1, kNewGuest.tickets, kNewGuest.coins - 40});
+}
+
+TEST_P(Exchanges, ATapThatWaitsBehindATryIsStillSentWithinItsOwnTime) {
+    OpenShop("m_coinBtn");
+    m_server->Fail(kCoinSpend, Fault::LoseReply);
+    Tap("exchangeSingleBtn");
+    DismissNotice(kExchangeUnheard);
+    std::string lost;
+    for (const auto& [key, value] : Preferences::All()) {
+        if (key.starts_with(App::Keys::PaymentInDoubt("Exchange_"))) lost = Preferences::GetString(key);
+    }
+    ASSERT_FALSE(lost.empty());
+    m_server.reset();
+    {
+        HeldKeys keys(*Game().LocalServer());
+        // The try's repeat gets no answer until the try has ended.
+        keys.Hold(lost);
+        StepUntil([&] { return keys.Count(lost) == 1; }, "the try's repeat");
+        Tap("exchangeSingleBtn");
+        StepUntil([&] { return TextOf("m_gemLabel") == "81"; }, "the gem of the tap that waited",
+                  Account::AccountHandler::kPaymentSeconds);
+        keys.LetGo();
+    }
+    m_server.emplace(*Game().LocalServer());
+    ExpectChange({2, 0, -80});
+}
+
+TEST_P(Exchanges, ATapIsNotSentWhenAnotherPlayerHasLoggedInByThen) {
+    OpenShop("m_coinBtn");
+    const auto account = Account::AccountHandler::Instance();
+    const std::string first = account->user->_id;
+    m_server->Fail(kCoinSpend, Fault::LoseReply);
+    Tap("exchangeSingleBtn");
+    DismissNotice(kExchangeUnheard);
+    m_server->Clear();
+    // Our server's answer starts the repeat of the first exchange at once. It is held, and the next tap waits.
+    m_server->Hold(kCoinSpend);
+    const Task<> fetch = account->FetchCoins();
+    StepUntil([&] { return m_server->Count(kCoinSpend) == 4; }, "the repeat");
+    Tap("exchangeSingleBtn");
+    StepSeconds(1);
+    ASSERT_TRUE(account->Logout());
+    const Task<bool> login = account->Login("guest");
+    StepUntil([&] { return login.IsDone(); }, "another player");
+    ASSERT_NE(account->user->_id, first);
+    m_server->Clear();
+
+    DismissNotice("nothing was charged");
+    StepSeconds(3);
+    EXPECT_EQ(m_server->Count(fmt::format("/users/{}/coins?action=spend", account->user->_id)), 0u);
+    EXPECT_EQ(m_server->Count(kCoinSpend), 4u) << "only the first player's repeat";
 }
 
 INSTANTIATE_TEST_SUITE_P(Shop, Exchanges, testing::Bool(),

@@ -198,7 +198,8 @@ TEST_P(OfferTest, APaymentWithoutAnAnswerEndsUnheardAfterItsTimeAndALateReplyCha
     m_requests.Clear();
     StepSeconds(2);
     EXPECT_EQ(m_requests.Count(kSpend), spends + 1) << "no attempt after the deadline";
-    EXPECT_EQ(Gems(), gems);
+    // The late copy spent them, and the fetch that follows an unheard payment shows so without a tap.
+    StepUntil([&] { return Gems() == gems - 20; }, "the fetch", 3);
     EXPECT_EQ(Line(), 3);
     EXPECT_TRUE(Account::AccountHandler::IsPaymentInDoubt(KeyOf("a1")));
 
