@@ -725,7 +725,7 @@ TEST_P(Exchanges, APaidOptionWhoseReplyWasLostIsShownWithoutATap) {
     StepUntil([&] { return CanTap("buyBtn"); }, "the offer");
     m_server->Fail("gems?action=spend", Fault::LoseReply);
     Choose("Paid");
-    DismissNotice("your wallet could not be reached");
+    DismissNotice("hear back from your wallet");
     m_server->Clear();
     Tap("settingsBtn");
     Tap("backToHomeBtn");

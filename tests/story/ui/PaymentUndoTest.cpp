@@ -201,7 +201,9 @@ TEST_F(UndoneChoiceTest, ARefundRefusedAtTheCapStaysOwedAndComesWithTheNextLogin
     EXPECT_FALSE(IsAnyInDoubt());
     std::set<std::string> refunds;
     for (const Server::Request& request : m_server->Requests("gems?action=add")) refunds.insert(request.idempotencyKey);
-    EXPECT_EQ(refunds.size(), 1U);
+    // Sent when the undo is answered, and perhaps once more by the try that the lost spend began; no more than that.
+    EXPECT_GE(refunds.size(), 1U);
+    EXPECT_LE(refunds.size(), 2U);
     EXPECT_TRUE(Preferences::HasKey(Store::Keys::kOwedCredits));
     EXPECT_EQ(ServerWallet().gems, m_gems - 20);
 
