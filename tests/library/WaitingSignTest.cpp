@@ -10,8 +10,6 @@
 namespace Tandrel::Library {
 namespace {
 
-constexpr auto kGemSpend = "gems?action=spend";
-constexpr auto kCoinSpend = "coins?action=spend";
 constexpr auto kSign = "waitingSign";
 constexpr auto kChatHint = "m_touchChoiceTips";
 

@@ -21,6 +21,7 @@ inline const std::string kPaidOrFree = R"(
     @choice  | shows
     @Choice  | a1
     Ben      | Inside.
+    @story   | ends
     @Choice  | a2
     Ben      | Outside.
 )";

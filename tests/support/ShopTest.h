@@ -9,6 +9,11 @@
 
 namespace Tandrel {
 
+/// The wallet's changes, as the server's requests are matched.
+inline constexpr auto kGemSpend = "gems?action=spend";
+inline constexpr auto kCoinSpend = "/coins?action=spend";
+inline constexpr auto kGemCredit = "gems?action=add";
+
 struct Wallet {
     Wallet operator+(const Wallet& more) const {
         return {gems + more.gems, tickets + more.tickets, coins + more.coins};

@@ -30,7 +30,6 @@ using testing::Contains;
 using testing::IsEmpty;
 
 constexpr auto kOwedNotice = "nothing is lost";
-constexpr auto kCoinSpend = "/coins?action=spend";
 constexpr auto kExchangeUnheard = "will be seen through";
 /// What our server's refusal of an exchange says when the server holds the coins for a gem all the same.
 constexpr auto kCoinsChanged = "Your coins changed in the meantime";

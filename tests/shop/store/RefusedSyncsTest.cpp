@@ -9,9 +9,6 @@
 namespace Tandrel::Store {
 namespace {
 
-constexpr auto kCoinSpend = "/coins?action=spend";
-constexpr auto kGemSpend = "gems?action=spend";
-constexpr auto kCredit = "gems?action=add";
 /// Written by the test, so that a frame's save has something to write.
 constexpr auto kFrameMark = "FrameMark";
 
@@ -81,7 +78,7 @@ TEST_P(RefusedSyncsTest, WhatTheServerMadeWhileTheDiskRefusedSyncsIsGivenOnceAft
     StepUntil([&] { return disk.IsLogEndUnsynced(); }, "a checked save that the disk refuses");
     Preferences::SetInt(kFrameMark, 1);
     StepSeconds(2);
-    EXPECT_EQ(m_server->Count(kCredit), 0U) << "nothing is sent while its record is not on the disk";
+    EXPECT_EQ(m_server->Count(kGemCredit), 0U) << "nothing is sent while its record is not on the disk";
     if (GetParam().isWrittenOver) {
         Preferences::SetInt(kFrameMark, 2);
         Step();

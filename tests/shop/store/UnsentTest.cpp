@@ -18,16 +18,6 @@ using Account::AccountHandler;
 
 constexpr auto kUnsent = "so nothing was charged";
 
-constexpr auto kOffer = R"(
-    @choice | creates a1 20 Paid
-    @choice | creates a2 0 Free
-    @choice | shows
-    @Choice | a1
-    Ben     | Inside.
-    @story  | ends
-    @Choice | a2
-    Ben     | Outside.)";
-
 constexpr auto kWardrobe = R"(
     @clothes | creates plain /Gown 1 0 Plain&
     @clothes | creates gala /Gown 4 15 Gown&
@@ -86,9 +76,9 @@ void OpenOffer(UnsentTest& test, const char* button) {
 }
 
 const Screen kScreens[] = {
-    {"Option", std::string("@tag | top") + kOffer, [](UnsentTest& test) { OpenOffer(test, "buyBtn"); },
+    {"Option", "@tag | top" + kPaidOrFree, [](UnsentTest& test) { OpenOffer(test, "buyBtn"); },
      [](UnsentTest& test) { test.Choose("Paid"); }, "gems?action=spend"},
-    {"Chat", std::string("@messenger | texts Ben") + kOffer, [](UnsentTest& test) { OpenOffer(test, "choiceBtn"); },
+    {"Chat", "@messenger | texts Ben" + kPaidOrFree, [](UnsentTest& test) { OpenOffer(test, "choiceBtn"); },
      [](UnsentTest& test) { test.Choose("Paid"); }, "gems?action=spend"},
     {"Style", kWardrobe,
      [](UnsentTest& test) {

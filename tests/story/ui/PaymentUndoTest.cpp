@@ -22,17 +22,6 @@ struct Case {
     bool isOverALink;
 };
 
-constexpr std::string_view kOffer = R"(
-    @choice | creates a1 20 Paid
-    @choice | creates a2 0 Free
-    @choice | shows
-    @Choice | a1
-    Ben     | Inside.
-    @story  | ends
-    @Choice | a2
-    Ben     | Outside.
-)";
-
 constexpr std::string_view kWardrobe = R"(
     @clothes | creates gala /Gown 4 20 Gown&Grand.
     @clothes | creates plain /Gown 1 0 Plain&It will do.
@@ -57,7 +46,7 @@ protected:
 
     void PlayOffer() {
         if (Where() == Window::Style) return Play(kWardrobe);
-        Play(std::string(Where() == Window::Chat ? "@messenger | texts Ben" : "@tag | top") + std::string(kOffer));
+        Play((Where() == Window::Chat ? "@messenger | texts Ben" : "@tag | top") + kPaidOrFree);
         OpenOffer();
     }
     void OpenOffer() {
@@ -117,8 +106,7 @@ INSTANTIATE_TEST_SUITE_P(Story, PaymentUndoTest, testing::ValuesIn(Cases()),
 class UndoneChoiceTest : public ShopTest {
 protected:
     void PlayIntoAnUndo(std::string_view moreRows = "") {
-        Play(std::string("@tag | top") + std::string(kOffer).substr(0, std::string(kOffer).rfind("Ben")) +
-             std::string(moreRows));
+        Play("@tag | top" + kPaidOrFree.substr(0, kPaidOrFree.rfind("Ben")) + std::string(moreRows));
         StepUntil([&] { return CanTap("buyBtn"); }, "the offer");
         m_gems = ServerWallet().gems;
         m_server->Fail(std::string(kSpend), Fault::LoseReply);
